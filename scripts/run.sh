@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds setup.exe and starts it under Wine: on $DISPLAY when there is one,
+# else on a private Xvfb display.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export BUILD_DIR="${BUILD_DIR:-$root/build}"
+
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh"
+
+run_setup() {
+  source "$root/scripts/wine-env.sh"
+  wine_bench_up
+  cd "$BUILD_DIR/setup"
+  wine ./setup.exe; status=$?
+  wine_bench_down
+  echo "setup.exe ended with exit code $status"
+}
+
+if [ -n "${DISPLAY:-}" ]; then
+  run_setup
+else
+  export -f run_setup; export root
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_setup
+fi
