@@ -11,7 +11,7 @@ bash "$root/scripts/build.sh"
 run_setup() {
   source "$root/scripts/wine-env.sh"
   wine_bench_up
-  cd "$BUILD_DIR/setup"
+  cd "$BUILD_DIR/bin"
   wine ./setup.exe; status=$?
   wine_bench_down
   echo "setup.exe ended with exit code $status"

@@ -1,0 +1,16 @@
+// Finding a running process by the file name of its image, and ending it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Text.h"
+
+// Id of the first process in the snapshot's order whose image file name equals
+// `imageName` (compared byte for byte, or with ASCII letters lower-cased when
+// `matchCase` is false); 0 when none matches or no snapshot can be taken.
+uint32_t FindProcessIdByName(const Text& imageName, OptionalArgument<Truth> matchCase);
+
+// Ends the first matching process with exit code 0; true exactly when
+// TerminateProcess answered 1. Left out, `imageName` is first filled with the
+// program's own executable file name.
+Truth TerminateProcessByName(OptionalArgument<Text&> imageName, OptionalArgument<Truth> matchCase);
