@@ -17,19 +17,34 @@ public:
 
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
+    Owner(Owner&& other) noexcept : resource_(other.release()) {}
+    Owner& operator=(Owner&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
 
     Resource get() const { return resource_; }
+    Resource operator->() const { return resource_; }
     Resource* address() { return &resource_; }
     bool valid() const { return Policy::IsValid(resource_); }
+    explicit operator bool() const { return valid(); }
+
+    // For the out-parameter of a creating call: whatever was held goes first.
+    Resource* put() {
+        reset();
+        return &resource_;
+    }
+    void** putVoid() { return reinterpret_cast<void**>(put()); }
 
     // Releases what it holds; the caller's GetLastError survives the release.
     void reset(Resource resource = Policy::Invalid()) {
-        if (Policy::IsValid(resource_)) {
+        Resource old = resource_;
+        resource_ = resource;
+        if (Policy::IsValid(old)) {
             DWORD lastError = GetLastError();
-            Policy::Release(resource_);
+            Policy::Release(old);
             SetLastError(lastError);
         }
-        resource_ = resource;
     }
 
     // Hands the resource over to the caller, who now releases it.
@@ -42,6 +57,18 @@ public:
 private:
     Resource resource_ = Policy::Invalid();
 };
+
+// A COM interface pointer, released through IUnknown.
+template <typename Interface>
+struct InterfacePolicy {
+    using Resource = Interface*;
+    static Resource Invalid() { return nullptr; }
+    static bool IsValid(Resource pointer) { return pointer != nullptr; }
+    static void Release(Resource pointer) { pointer->Release(); }
+};
+
+template <typename Interface>
+using ComPointer = Owner<InterfacePolicy<Interface>>;
 
 // A kernel handle is valid when it is neither null nor INVALID_HANDLE_VALUE.
 struct KernelHandlePolicy {
