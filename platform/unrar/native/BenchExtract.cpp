@@ -1,6 +1,6 @@
 // Extraction against a plain copy: extracts every member of ARCHIVE into
 // WORKDIR/extracted and copies SOURCE to WORKDIR/copy with the reader's buffer
-// size, three rounds each, and prints the best throughput of both, their
+// size, five rounds each, and prints the best throughput of both, their
 // ratio and the process's peak resident memory.
 //
 //   bench_extract ARCHIVE SOURCE WORKDIR
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 double Seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
