@@ -1,6 +1,7 @@
 // The folder dialog on a real window: a helper thread finds the dialog, looks at
 // the program's windows while it is open, then selects or cancels.
 #include <windows.h>
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -37,13 +38,30 @@ BOOL CALLBACK TakePromptLabel(HWND child, LPARAM found) {
     return FALSE;
 }
 
+BOOL CALLBACK TakeTreeView(HWND child, LPARAM found) {
+    char className[64] = {};
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpA(className, WC_TREEVIEWA) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+HWND FolderTree(HWND dialog) {
+    HWND tree = nullptr;
+    EnumChildWindows(dialog, TakeTreeView, reinterpret_cast<LPARAM>(&tree));
+    return tree;
+}
+
+// The dialog once its folder tree has been filled, so that a selection sticks.
 HWND FindFolderDialog() {
-    HWND found = nullptr;
-    for (int attempt = 0; attempt < 400 && found == nullptr; ++attempt) {
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        HWND found = nullptr;
         EnumWindows(TakeFolderDialog, reinterpret_cast<LPARAM>(&found));
-        if (found == nullptr) Sleep(50);
+        HWND tree = found != nullptr ? FolderTree(found) : nullptr;
+        if (tree != nullptr && SendMessageA(tree, TVM_GETCOUNT, 0, 0) > 0) return found;
+        Sleep(50);
     }
-    return found;
+    return nullptr;
 }
 
 void PressButton(HWND dialog, int id) {
@@ -51,15 +69,27 @@ void PressButton(HWND dialog, int id) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+// Selects until the tree's caret has moved off the root where the dialog opens.
+void Select(HWND dialog, BOOL byPath, LPARAM item) {
+    HWND tree = FolderTree(dialog);
+    LRESULT opening = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        SendMessageA(dialog, BFFM_SETSELECTIONA, byPath, item);
+        if (SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != opening) return;
+        Sleep(50);
+    }
+    ADD_FAILURE() << "the selection did not take";
+}
+
 void SelectAndConfirm(HWND dialog, const std::string& path) {
-    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+    Select(dialog, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
     PressButton(dialog, IDOK);
 }
 
 void SelectComputerAndConfirm(HWND dialog) {
     LPITEMIDLIST computer = nullptr;
     ASSERT_EQ(S_OK, SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer));
-    SendMessageA(dialog, BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(computer));
+    Select(dialog, FALSE, reinterpret_cast<LPARAM>(computer));
     CoTaskMemFree(computer);
     PressButton(dialog, IDOK);
 }
