@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Programs.h"
+#include "platform/Files.h"
 #include "tests/programs/Scratch.h"
 
 namespace {

@@ -68,6 +68,3 @@ std::string ReadWholeFile(const std::string& path) {
     return content.str();
 }
 
-bool FileExists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}

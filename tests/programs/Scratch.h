@@ -28,4 +28,3 @@ std::string TestProgramFolder();
 // The file's whole content, or the empty text when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
-bool FileExists(const std::string& path);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ProductMembers.h"
+#include "platform/Files.h"
 #include "tests/programs/Scratch.h"
 
 namespace {
