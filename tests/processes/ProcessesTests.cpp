@@ -9,15 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "helpers/Processes.h"
+#include "platform/Runtime.h"
 
 namespace {
-
-std::string OwnFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\'));
-}
 
 // A started program; one still running when the test ends is ended with it.
 class Child {
@@ -81,7 +75,7 @@ protected:
         CreateDirectoryA(folder.c_str(), nullptr);
         folders_.push_back(folder);
         const std::string path = folder + "\\" + imageName;
-        EXPECT_TRUE(CopyFileA((OwnFolder() + "\\" + program).c_str(), path.c_str(), FALSE)) << path;
+        EXPECT_TRUE(CopyFileA((OwnExecutableFolder() + "\\" + program).c_str(), path.c_str(), FALSE)) << path;
         files_.push_back(path);
         return path;
     }

@@ -8,17 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Runtime.h"
+
 namespace {
 
-std::string OwnFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\'));
-}
-
 // setup.exe is built into the same folder as this test.
-std::string SetupPath() { return OwnFolder() + "\\setup.exe"; }
+std::string SetupPath() { return OwnExecutableFolder() + "\\setup.exe"; }
 
 std::string SystemDllPath(const char* name) {
     char folder[MAX_PATH] = {};
