@@ -9,6 +9,9 @@
 namespace {
 
 bool NamesMatch(const Text& entryName, const Text& wantedName, Truth matchCase) {
+    // A process that is still starting or already gone can be listed without a
+    // name; an empty wanted name must never pick it and end a stranger.
+    if (entryName.empty()) return false;
     if (matchCase) return entryName == wantedName;
     return LowerCaseText(entryName) == LowerCaseText(wantedName);
 }

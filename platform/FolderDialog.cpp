@@ -6,24 +6,19 @@
 
 #include <vector>
 
+#include "platform/Owner.h"
 #include "platform/ShellFunctions.h"
 
 namespace {
 
 // An item id list that the shell allocated for us.
-class ItemIdList {
-public:
-    explicit ItemIdList(LPITEMIDLIST list) : list_(list) {}
-    ItemIdList(const ItemIdList&) = delete;
-    ItemIdList& operator=(const ItemIdList&) = delete;
-    ~ItemIdList() {
-        if (list_ != nullptr) CoTaskMemFree(list_);
-    }
-    LPCITEMIDLIST get() const { return list_; }
-
-private:
-    LPITEMIDLIST list_;
+struct ItemIdListPolicy {
+    using Resource = LPITEMIDLIST;
+    static Resource Invalid() { return nullptr; }
+    static bool IsValid(Resource list) { return list != nullptr; }
+    static void Release(Resource list) { CoTaskMemFree(list); }
 };
+using ItemIdList = Owner<ItemIdListPolicy>;
 
 // The dialog's new style needs OLE on this thread; a thread that has it already
 // keeps it, and one that runs another apartment model is left as it is.

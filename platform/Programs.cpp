@@ -2,23 +2,11 @@
 
 #include <windows.h>
 
+#include "platform/Owner.h"
+
 namespace {
 
 constexpr DWORD kInputIdleMilliseconds = 1000;
-
-// Both handles of a started process, closed together on every way out.
-class ProcessHandles {
-public:
-    ProcessHandles() = default;
-    ProcessHandles(const ProcessHandles&) = delete;
-    ProcessHandles& operator=(const ProcessHandles&) = delete;
-    ~ProcessHandles() {
-        if (info.hThread != nullptr) CloseHandle(info.hThread);
-        if (info.hProcess != nullptr) CloseHandle(info.hProcess);
-    }
-
-    PROCESS_INFORMATION info = {};
-};
 
 }  // namespace
 
@@ -32,15 +20,17 @@ Truth RunProgram(const Text& program, Truth wait, OptionalArgument<int32_t> wind
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(windowMode.IsGiven ? windowMode.Value : SW_SHOWNORMAL);
 
-    ProcessHandles process;
+    PROCESS_INFORMATION started = {};
     if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process.info)) {
+                        nullptr, &startup, &started)) {
         return 0;
     }
+    KernelHandle process(started.hProcess);
+    KernelHandle thread(started.hThread);
     if (wait) {
-        WaitForSingleObject(process.info.hProcess, INFINITE);
+        WaitForSingleObject(process.get(), INFINITE);
     } else {
-        WaitForInputIdle(process.info.hProcess, kInputIdleMilliseconds);
+        WaitForInputIdle(process.get(), kInputIdleMilliseconds);
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "platform/RarLibrary.h"
 
+#include "platform/Owner.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -8,25 +9,18 @@ const char kLibraryFileName[] = "unrar.dll";
 
 // The library stays loaded for the rest of the program: the bound functions
 // point into it.
-struct LoadedLibrary {
-    HMODULE module = nullptr;
-    ~LoadedLibrary() {
-        if (module != nullptr) FreeLibrary(module);
-    }
-};
-
 HMODULE RarModule() {
-    static LoadedLibrary library;
-    if (library.module == nullptr) {
+    static LoadedModule library;
+    if (!library.valid()) {
         const Text besideSetup = OwnExecutableFolder() + "\\" + kLibraryFileName;
-        library.module = LoadLibraryA(besideSetup.c_str());
+        library.reset(LoadLibraryA(besideSetup.c_str()));
     }
-    if (library.module == nullptr) library.module = LoadLibraryA(kLibraryFileName);
-    if (library.module == nullptr) {
+    if (!library.valid()) library.reset(LoadLibraryA(kLibraryFileName));
+    if (!library.valid()) {
         StopWithRuntimeError(Text("找不到解压缩支持库 ") + kLibraryFileName +
                              "，程序无法继续运行。");
     }
-    return library.module;
+    return library.get();
 }
 
 // `slot` keeps the function once found, so each name is looked up only once.

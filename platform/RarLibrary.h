@@ -5,6 +5,7 @@
 // exit code -1.
 #pragma once
 
+#include "platform/Owner.h"
 #include "platform/RarInterface.h"
 
 namespace RarLibrary {
@@ -17,17 +18,12 @@ int RARProcessFile(HANDLE archive, int operation, char* destPath, char* destName
 int RARCloseArchive(HANDLE archive);
 
 // An archive that RAROpenArchiveEx opened: closed exactly once, on every way out.
-class OpenArchive {
-public:
-    explicit OpenArchive(HANDLE archive) : mArchive(archive) {}
-    ~OpenArchive() { RARCloseArchive(mArchive); }
-    OpenArchive(const OpenArchive&) = delete;
-    OpenArchive& operator=(const OpenArchive&) = delete;
-
-    HANDLE get() const { return mArchive; }
-
-private:
-    HANDLE mArchive;
+struct OpenArchivePolicy {
+    using Resource = HANDLE;
+    static Resource Invalid() { return nullptr; }
+    static bool IsValid(Resource archive) { return archive != nullptr; }
+    static void Release(Resource archive) { RARCloseArchive(archive); }
 };
+using OpenArchive = Owner<OpenArchivePolicy>;
 
 }  // namespace RarLibrary

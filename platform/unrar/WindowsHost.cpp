@@ -1,6 +1,6 @@
 #include "platform/unrar/WindowsHost.h"
 
-#include "platform/unrar/Win32Owner.h"
+#include "platform/Owner.h"
 
 #include <windows.h>
 
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    UniqueFile mFile;
+    KernelHandle mFile;
 };
 
 class FileOutput : public OutputFile {
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    UniqueFile mFile;
+    KernelHandle mFile;
 };
 
 class Host : public ReaderHost {

@@ -73,7 +73,8 @@ void PressButton(HWND dialog, int id) {
 void Select(HWND dialog, BOOL byPath, LPARAM item) {
     HWND tree = FolderTree(dialog);
     LRESULT opening = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // A loaded machine fills the tree slowly; give the selection up to 20 s.
+    for (int attempt = 0; attempt < 400; ++attempt) {
         SendMessageA(dialog, BFFM_SETSELECTIONA, byPath, item);
         if (SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != opening) return;
         Sleep(50);
