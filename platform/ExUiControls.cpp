@@ -100,6 +100,18 @@ void StartHover(Control& control) {
     Redraw(control);
 }
 
+// A button enabled under a resting pointer shows its mouse-over picture at
+// once, not only after the pointer moves.
+void RefreshHover(Control& control) {
+    POINT cursor;
+    GetCursorPos(&cursor);
+    if (!control.Disabled && WindowFromPoint(cursor) == control.Handle) {
+        StartHover(control);
+    } else {
+        control.Hover = false;
+    }
+}
+
 bool Clickable(const Control& control) {
     return control.Type == Kind::Button || control.Type == Kind::Imagebutton ||
            control.Type == Kind::ControlButton || control.Type == Kind::Choicebox;
@@ -203,8 +215,11 @@ void CreateEditChild(Control& control) {
                   (horizontal == 1 ? ES_CENTER : horizontal == 2 ? ES_RIGHT : ES_LEFT);
     int32_t lineHeight = control.FontSize + 4;
     int32_t top = control.Height > lineHeight ? (control.Height - lineHeight) / 2 : 0;
-    control.Edit = CreateWindowExA(0, "Edit", control.Caption.c_str(), style, 0, top, control.Width,
-                                   lineHeight, control.Handle, nullptr, GetModuleHandleA(nullptr), nullptr);
+    // A Unicode edit keeps what the user types whole; its text is still read and
+    // written as GBK through the ANSI calls.
+    control.Edit = CreateWindowExW(0, L"Edit", L"", style, 0, top, control.Width, lineHeight,
+                                   control.Handle, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (control.Edit != nullptr) SetWindowTextA(control.Edit, control.Caption.c_str());
     if (control.Edit == nullptr) return;
     SendMessageA(control.Edit, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font.get()), FALSE);
     SendMessageA(control.Edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(control.LeftMargin, 0));
@@ -314,8 +329,8 @@ void WriteInteger(const char* window, const char* controlName, const char* prope
         UpdateWindow(control->Window->Host);
     } else if (name == "禁止EX") {
         control->Disabled = value != 0;
-        control->Hover = false;
         EnableWindow(control->Handle, !control->Disabled);
+        RefreshHover(*control);
         Redraw(*control);
     } else if (name == "左边") {
         control->Left = value;

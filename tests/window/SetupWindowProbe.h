@@ -118,15 +118,18 @@ inline HWND FindControl(HWND window, const char* name) {
     return search.Found;
 }
 
-// `内容` of an edit box.
+// `内容` of an edit box, as GBK. The text crosses the process boundary as
+// UTF-16, which keeps two-byte characters whole.
 inline std::string ReadContent(HWND control) {
     HWND edit = FindWindowExA(control, nullptr, "Edit", nullptr);
     if (edit == nullptr) return std::string();
-    char text[4096] = {};
+    wchar_t text[4096] = {};
     DWORD_PTR copied = 0;
-    SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        5000, &copied);
-    return std::string(text);
+    SendMessageTimeoutW(edit, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
+    char bytes[8192] = {};
+    WideCharToMultiByte(936, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    return std::string(bytes);
 }
 
 inline int32_t ReadPosition(HWND control) {
@@ -148,6 +151,13 @@ inline RECT PlaceInWindow(HWND window, HWND control) {
     GetWindowRect(control, &inner);
     OffsetRect(&inner, -outer.left, -outer.top);
     return inner;
+}
+
+// A point of the window given relative to its top left corner.
+inline POINT OnScreen(HWND window, int x, int y) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    return POINT{place.left + x, place.top + y};
 }
 
 inline POINT CentreOf(HWND control) {
@@ -198,6 +208,21 @@ inline void PressKey(HWND window, WORD key) {
     input[0].ki.wVk = input[1].ki.wVk = key;
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, input, sizeof input[0]);
+    Sleep(300);
+}
+
+// Types characters as a keyboard with an input method would deliver them.
+inline void TypeText(HWND window, const wchar_t* text) {
+    SetForegroundWindow(window);
+    Sleep(200);
+    for (const wchar_t* c = text; *c != 0; ++c) {
+        INPUT input[2]{};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = *c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof input[0]);
+    }
     Sleep(300);
 }
 

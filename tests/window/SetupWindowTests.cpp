@@ -35,11 +35,7 @@ protected:
         return control;
     }
 
-    POINT OnWindow(int x, int y) {
-        RECT place{};
-        GetWindowRect(window_, &place);
-        return POINT{place.left + x, place.top + y};
-    }
+    POINT OnWindow(int x, int y) { return OnScreen(window_, x, y); }
 
     SetupProcess setup_;
     HWND window_ = nullptr;
@@ -68,6 +64,18 @@ TEST_F(SetupWindowTest, ProposesTheFolderWithTwoBackslashesBeforeTolvan) {
     std::string appData = AppDataFolder();
     ASSERT_FALSE(appData.empty());
     EXPECT_EQ(ReadContent(Control("编辑框EX_安装路径")), appData + "\\\\tolvan\\");
+}
+
+// The edit box is a real one: the user types into it, Chinese included, and
+// Esc there still closes nothing until pressed (typing is not a close).
+TEST_F(SetupWindowTest, UserTypesIntoTheEditBoxIncludingChinese) {
+    HWND edit = Control("编辑框EX_安装路径");
+    std::string before = ReadContent(edit);
+    ClickAt(CentreOf(edit));
+    PressKey(window_, VK_END);
+    TypeText(window_, L"软件A");
+    EXPECT_EQ(ReadContent(edit), before + "软件A");
+    EXPECT_EQ(setup_.WaitForExit(200), static_cast<DWORD>(STILL_ACTIVE));
 }
 
 struct InitialPlace {

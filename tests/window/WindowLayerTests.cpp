@@ -2,45 +2,18 @@
 // back setting by setting, faulty descriptions refused, and the close hold.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
-#include "platform/ExUiInternal.h"
-#include "platform/Runtime.h"
-#include "tests/window/SetupWindowProbe.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
-void Nothing() {}
-void NothingWithMouse(int32_t, int32_t) {}
+using WindowFixture::SetupResources;
 
-// The handler names setup binds, with stand-ins.
-const ExUi::HandlerEntry kStandIns[] = {
-    {"OnSetupWindowCreated", Nothing, nullptr}, {"OnInstallClicked", Nothing, nullptr},
-    {"OnBrowseClicked", Nothing, nullptr},      {"OnCompanyLabelReleased", nullptr, NothingWithMouse},
-    {"OnTryNowClicked", Nothing, nullptr},
-};
-
-// setup.exe's resources, read as data.
-class SetupResources : public ::testing::Test {
-protected:
-    void SetUp() override {
-        module_ = LoadLibraryExA(SetupWindowProbe::SetupExecutable().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module_, nullptr);
-        ExUi::RegisterHandlers(kStandIns, sizeof kStandIns / sizeof kStandIns[0]);
-    }
-    void TearDown() override {
-        if (module_ != nullptr) FreeLibrary(module_);
-    }
-
-    std::vector<ExUi::Block> Blocks() {
-        std::vector<ExUi::Block> blocks;
-        Text error;
-        EXPECT_TRUE(ExUi::ParseDescription(ExUi::DescriptionText("SetupWindow", module_), blocks, error)) << error;
-        return blocks;
-    }
-
-    HMODULE module_ = nullptr;
-};
+std::vector<ExUi::Block> Blocks(HMODULE module) {
+    std::vector<ExUi::Block> blocks;
+    Text error;
+    EXPECT_TRUE(ExUi::ParseDescription(ExUi::DescriptionText("SetupWindow", module), blocks, error)) << error;
+    return blocks;
+}
 
 struct StoredSetting {
     const char* Block;
@@ -93,7 +66,7 @@ const StoredSetting kStored[] = {
 };
 
 TEST_F(SetupResources, DescriptionHoldsEverySettingOfTheWindowAndItsControls) {
-    std::vector<ExUi::Block> blocks = Blocks();
+    std::vector<ExUi::Block> blocks = Blocks(module_);
     auto find = [&](const char* name) -> const ExUi::Block* {
         for (const ExUi::Block& block : blocks) {
             if (block.Name == name) return &block;
@@ -184,24 +157,7 @@ TEST_F(SetupResources, FaultyDescriptionsAreRefused) {
     }
 }
 
-// The window loaded in this process, with the close requests it can get.
-class CloseHoldTest : public SetupResources {
-protected:
-    void SetUp() override {
-        SetupResources::SetUp();
-        Text error;
-        ASSERT_TRUE(ExUi::LoadWindow("SetupWindow", error, module_)) << error;
-        host_ = FindWindowA(ExUi::kHostClass, nullptr);
-        ASSERT_NE(host_, nullptr);
-    }
-
-    bool QuitQueued() {
-        MSG message;
-        return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
-    }
-
-    HWND host_ = nullptr;
-};
+using CloseHoldTest = WindowFixture::LoadedWindow;
 
 TEST_F(CloseHoldTest, CloseWithoutHoldTakesEffectAtOnce) {
     PostMessageA(host_, WM_CLOSE, 0, 0);
@@ -217,13 +173,7 @@ TEST_F(CloseHoldTest, CloseDuringHoldWaitsForTheLastHoldToEnd) {
         [](HWND host) { PostMessageA(host, WM_KEYDOWN, VK_ESCAPE, 0); },
     };
     for (Request request : requests) {
-        if (!ExUi::WindowExists("SetupWindow")) {
-            Text error;
-            ASSERT_TRUE(ExUi::LoadWindow("SetupWindow", error, module_)) << error;
-            host_ = FindWindowA(ExUi::kHostClass, nullptr);
-            MSG quit;
-            PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-        }
+        if (!ExUi::WindowExists("SetupWindow")) Reload();
         {
             ExUi::CloseHold outer;
             {
