@@ -13,3 +13,20 @@ ExternalProject_Add(host_tools
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
+
+# The archive writer: the payload and the test fixtures are packed with it.
+# Whatever runs it depends on the host_tools target.
+set(RARPACK ${HOST_TOOLS_DIR}/rarpack/rarpack)
+
+# The archive reader once more, built with clang as a libFuzzer target.
+set(READER_FUZZ_DIR ${CMAKE_BINARY_DIR}/host-fuzz)
+ExternalProject_Add(reader_fuzzer
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}/platform/unrar/native
+  BINARY_DIR ${READER_FUZZ_DIR}
+  CMAKE_ARGS
+    -DCMAKE_CXX_COMPILER=clang++
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  USES_TERMINAL_BUILD ON)
+set(READER_FUZZER ${READER_FUZZ_DIR}/fuzz_reader)

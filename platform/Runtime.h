@@ -32,6 +32,12 @@ void ProcessPendingEvents();
 using PreTranslateHook = bool (*)(tagMSG* message);
 void SetPreTranslateHook(PreTranslateHook hook);
 
+// Message-box styles setup uses: an OK button alone, or with the error icon.
+enum MessageBoxStyle : uint32_t {
+    kMessageOk = 0x00,
+    kMessageErrorIcon = 0x10,
+};
+
 // The caption every message box of the program carries unless told otherwise.
 extern const char kDefaultMessageCaption[];
 

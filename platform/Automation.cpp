@@ -1,0 +1,166 @@
+#include "platform/Automation.h"
+
+#include <windows.h>
+#include <oleauto.h>
+
+namespace {
+
+constexpr UINT kGbkCodePage = 936;
+
+struct BstrPolicy {
+    using Resource = BSTR;
+    static Resource Invalid() { return nullptr; }
+    static bool IsValid(Resource text) { return text != nullptr; }
+    static void Release(Resource text) { SysFreeString(text); }
+};
+using BstrText = Owner<BstrPolicy>;
+
+// A VARIANT that is cleared on every way out.
+class VariantValue {
+public:
+    VariantValue() { VariantInit(&value_); }
+    ~VariantValue() { VariantClear(&value_); }
+    VariantValue(const VariantValue&) = delete;
+    VariantValue& operator=(const VariantValue&) = delete;
+
+    VARIANT* get() { return &value_; }
+
+    // Takes the object out of the value: the holder then owns the reference.
+    AutomationObject TakeObject() {
+        AutomationObject object;
+        if (value_.vt == VT_DISPATCH) {
+            object.reset(value_.pdispVal);
+            value_.vt = VT_EMPTY;
+        } else if (value_.vt == VT_UNKNOWN && value_.punkVal != nullptr) {
+            value_.punkVal->QueryInterface(IID_IDispatch, object.putVoid());
+        }
+        return object;
+    }
+
+private:
+    VARIANT value_;
+};
+
+BstrText MakeBstr(const Text& text) {
+    std::wstring wide = WideText(text);
+    return BstrText(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size())));
+}
+
+// Fills `variant` with `value`; a text becomes a BSTR that the variant owns.
+void FillVariant(const AutomationValue& value, VARIANT& variant) {
+    if (value.IsText) {
+        variant.vt = VT_BSTR;
+        variant.bstrVal = MakeBstr(value.TextValue).release();
+    } else {
+        variant.vt = VT_I4;
+        variant.lVal = value.Integer;
+    }
+}
+
+Truth FindMemberId(IDispatch* object, const Text& name, DISPID& id) {
+    std::wstring wideName = WideText(name);
+    LPOLESTR names[] = {&wideName[0]};
+    return SUCCEEDED(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) ? 1 : 0;
+}
+
+// The type library is a DLL that Windows does not protect: a bare name never
+// reaches the search path, where a planted copy could stand beside setup.
+Text TypeLibraryPath(const Text& typeLibraryFile) {
+    if (FindText(typeLibraryFile, "\\") != -1) return typeLibraryFile;
+    char folder[MAX_PATH] = {};
+    UINT length = GetSystemDirectoryA(folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder) return Text();
+    return Text(folder, length) + "\\" + typeLibraryFile;
+}
+
+Truth FindCoclass(ITypeLib* library, const std::wstring& className, CLSID& classId) {
+    UINT count = library->GetTypeInfoCount();
+    for (UINT index = 0; index < count; ++index) {
+        TYPEKIND kind;
+        if (FAILED(library->GetTypeInfoType(index, &kind)) || kind != TKIND_COCLASS) continue;
+        BstrText name;
+        if (FAILED(library->GetDocumentation(static_cast<INT>(index), name.put(), nullptr, nullptr,
+                                             nullptr)) ||
+            !name || lstrcmpiW(name.get(), className.c_str()) != 0) {
+            continue;
+        }
+        ComPointer<ITypeInfo> info;
+        if (FAILED(library->GetTypeInfo(index, info.put()))) return 0;
+        TYPEATTR* attributes = nullptr;
+        if (FAILED(info->GetTypeAttr(&attributes))) return 0;
+        classId = attributes->guid;
+        info->ReleaseTypeAttr(attributes);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AutomationObjectPolicy::Release(IDispatch* object) { object->Release(); }
+
+std::wstring WideText(const Text& text) {
+    if (text.empty()) return std::wstring();
+    int length = MultiByteToWideChar(kGbkCodePage, 0, text.data(), static_cast<int>(text.size()),
+                                     nullptr, 0);
+    if (length <= 0) return std::wstring();
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(kGbkCodePage, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                        length);
+    return wide;
+}
+
+Truth CreateAutomationObject(AutomationObject& holder, const Text& className,
+                             const Text& typeLibraryFile) {
+    holder.reset();
+    Text libraryPath = TypeLibraryPath(typeLibraryFile);
+    if (libraryPath.empty()) return 0;
+    ComPointer<ITypeLib> library;
+    if (FAILED(LoadTypeLib(WideText(libraryPath).c_str(), library.put()))) return 0;
+    CLSID classId;
+    if (!FindCoclass(library.get(), WideText(className), classId)) return 0;
+    if (FAILED(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                IID_IDispatch, holder.putVoid()))) {
+        holder.reset();
+        return 0;
+    }
+    return holder ? 1 : 0;
+}
+
+AutomationObject CallObjectMethod(const AutomationObject& object, const Text& methodName,
+                                  const std::vector<AutomationValue>& arguments) {
+    DISPID id;
+    if (!object || !FindMemberId(object.get(), methodName, id)) return AutomationObject();
+    // Automation takes the arguments last first.
+    std::vector<VARIANT> variants(arguments.size());
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        VARIANT& variant = variants[arguments.size() - 1 - index];
+        VariantInit(&variant);
+        FillVariant(arguments[index], variant);
+    }
+    DISPPARAMS parameters = {variants.empty() ? nullptr : variants.data(), nullptr,
+                             static_cast<UINT>(variants.size()), 0};
+    VariantValue answer;
+    HRESULT result = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters,
+                                    answer.get(), nullptr, nullptr);
+    for (VARIANT& variant : variants) VariantClear(&variant);
+    if (FAILED(result)) return AutomationObject();
+    return answer.TakeObject();
+}
+
+Truth SetObjectProperty(const AutomationObject& object, const Text& propertyName,
+                        const AutomationValue& value) {
+    DISPID id;
+    if (!object || !FindMemberId(object.get(), propertyName, id)) return 0;
+    VariantValue variant;
+    FillVariant(value, *variant.get());
+    DISPID putId = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters = {variant.get(), &putId, 1, 1};
+    HRESULT result = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT,
+                                    &parameters, nullptr, nullptr, nullptr);
+    return SUCCEEDED(result) ? 1 : 0;
+}
+
+Truth IsEmptyObject(const AutomationObject& holder) { return holder ? 0 : 1; }
+
+void ReleaseObject(AutomationObject& holder) { holder.reset(); }

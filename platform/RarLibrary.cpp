@@ -1,0 +1,81 @@
+#include "platform/RarLibrary.h"
+
+#include "platform/Runtime.h"
+
+namespace {
+
+const char kLibraryFileName[] = "unrar.dll";
+
+// The library stays loaded for the rest of the program: the bound functions
+// point into it.
+struct LoadedLibrary {
+    HMODULE module = nullptr;
+    ~LoadedLibrary() {
+        if (module != nullptr) FreeLibrary(module);
+    }
+};
+
+HMODULE RarModule() {
+    static LoadedLibrary library;
+    if (library.module == nullptr) {
+        const Text besideSetup = OwnExecutableFolder() + "\\" + kLibraryFileName;
+        library.module = LoadLibraryA(besideSetup.c_str());
+    }
+    if (library.module == nullptr) library.module = LoadLibraryA(kLibraryFileName);
+    if (library.module == nullptr) {
+        StopWithRuntimeError(Text("找不到解压缩支持库 ") + kLibraryFileName +
+                             "，程序无法继续运行。");
+    }
+    return library.module;
+}
+
+// `slot` keeps the function once found, so each name is looked up only once.
+template <typename Function>
+Function Bound(Function& slot, const char* name) {
+    if (slot == nullptr) {
+        FARPROC address = GetProcAddress(RarModule(), name);
+        if (address == nullptr) {
+            StopWithRuntimeError(Text("解压缩支持库 ") + kLibraryFileName + " 中缺少函数 " + name +
+                                 "，程序无法继续运行。");
+        }
+        // void (*)() converts to every function type without a warning.
+        slot = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+    }
+    return slot;
+}
+
+}  // namespace
+
+namespace RarLibrary {
+
+HANDLE RAROpenArchiveEx(RAROpenArchiveDataEx* archiveData) {
+    static RAROpenArchiveExFunction function = nullptr;
+    return Bound(function, "RAROpenArchiveEx")(archiveData);
+}
+
+void RARSetPassword(HANDLE archive, char* password) {
+    static RARSetPasswordFunction function = nullptr;
+    Bound(function, "RARSetPassword")(archive, password);
+}
+
+int RARReadHeader(HANDLE archive, RARHeaderData* headerData) {
+    static RARReadHeaderFunction function = nullptr;
+    return Bound(function, "RARReadHeader")(archive, headerData);
+}
+
+void RARSetCallback(HANDLE archive, UNRARCALLBACK callback, LPARAM userData) {
+    static RARSetCallbackFunction function = nullptr;
+    Bound(function, "RARSetCallback")(archive, callback, userData);
+}
+
+int RARProcessFile(HANDLE archive, int operation, char* destPath, char* destName) {
+    static RARProcessFileFunction function = nullptr;
+    return Bound(function, "RARProcessFile")(archive, operation, destPath, destName);
+}
+
+int RARCloseArchive(HANDLE archive) {
+    static RARCloseArchiveFunction function = nullptr;
+    return Bound(function, "RARCloseArchive")(archive);
+}
+
+}  // namespace RarLibrary

@@ -1,0 +1,228 @@
+// Finding and ending processes by image name, against real processes: a small
+// waiting program is copied under the names in question and started.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "helpers/Processes.h"
+#include "platform/Runtime.h"
+
+namespace {
+
+// A started program; one still running when the test ends is ended with it.
+class Child {
+public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (info_.hProcess) {
+            // Waited for, so that the next case does not find it still there.
+            if (IsRunning() && TerminateProcess(info_.hProcess, 99)) WaitForEnd();
+            CloseHandle(info_.hProcess);
+            CloseHandle(info_.hThread);
+        }
+    }
+
+    bool Start(const std::string& program, const std::string& arguments = "") {
+        std::string commandLine = "\"" + program + "\" " + arguments;
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        // The program is named outright, so that a file without an extension runs as it is.
+        return CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                              nullptr, &startup, &info_) != 0;
+    }
+
+    uint32_t Id() const { return info_.dwProcessId; }
+    bool IsRunning() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+    // Termination does not wait for the process to be gone, so the test does.
+    bool WaitForEnd() const { return WaitForSingleObject(info_.hProcess, 30000) == WAIT_OBJECT_0; }
+    DWORD ExitCode() const {
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return code;
+    }
+
+private:
+    PROCESS_INFORMATION info_ = {};
+};
+
+// A fresh folder per test for the copies, removed with what it holds.
+class ProcessesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        folder_ = std::string(temp) + "processes-" + std::to_string(GetCurrentProcessId());
+        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    }
+
+    void TearDown() override {
+        children_.clear();
+        for (const std::string& file : files_) DeleteFileA(file.c_str());
+        for (const std::string& folder : folders_) RemoveDirectoryA(folder.c_str());
+        RemoveDirectoryA(folder_.c_str());
+    }
+
+    // Copies `program` from the build folder as `imageName` into a subfolder of
+    // its own, so that several copies may bear the same name.
+    std::string CopyAs(const char* program, const std::string& imageName) {
+        const std::string folder = folder_ + "\\" + std::to_string(folders_.size());
+        CreateDirectoryA(folder.c_str(), nullptr);
+        folders_.push_back(folder);
+        const std::string path = folder + "\\" + imageName;
+        EXPECT_TRUE(CopyFileA((OwnExecutableFolder() + "\\" + program).c_str(), path.c_str(), FALSE)) << path;
+        files_.push_back(path);
+        return path;
+    }
+
+    Child& Run(const std::string& path, const std::string& arguments = "") {
+        children_.emplace_back(new Child);
+        EXPECT_TRUE(children_.back()->Start(path, arguments)) << path;
+        return *children_.back();
+    }
+
+    Child& StartWaiter(const std::string& imageName) { return Run(CopyAs("process_waiter.exe", imageName)); }
+
+    std::string folder_;
+    std::vector<std::string> files_;
+    std::vector<std::string> folders_;
+    std::vector<std::unique_ptr<Child>> children_;
+};
+
+const char kGbkTrailCapitalM[] = "\x81\x4D" "arlquest.exe";  // 丮: its second byte is 'M'
+const char kGbkTrailSmallM[] = "\x81\x6D" "arlquest.exe";    // 乵: its second byte is 'm'
+
+struct NameCase {
+    const char* imageName;  // name of the running copy
+    const char* wanted;
+    Truth matchCase;
+    bool found;
+    const char* guards;
+};
+
+const NameCase kNameCases[] = {
+    {"marlquest.exe", "marlquest.exe", 0, true, "plain match"},
+    {"MARLQUEST.EXE", "marlquest.exe", 0, true, "ASCII case ignored when not matching case"},
+    {"MARLQUEST.EXE", "marlquest.exe", 1, false, "case kept when matching case"},
+    {"marlquest.exe", "MarlQuest.exe", 1, false, "the wanted name's case counts too"},
+    {"marlquest.exe", "marlquest.exe", 1, true, "exact match when matching case"},
+    {"marlquest.exe", "marlquest", 0, false, "a name without its extension"},
+    {"marlquest", "marlquest.exe", 0, false, "an image without the extension"},
+    {"marlquest.exe.old", "marlquest.exe", 0, false, "an image with more text after the name"},
+    {"marlquest.exe", "arlquest.exe", 0, false, "a tail of the name"},
+    {"marlquest.exe", "", 0, false, "the empty name"},
+    {kGbkTrailCapitalM, kGbkTrailCapitalM, 0, true, "a two-byte character compared as it is"},
+    {kGbkTrailCapitalM, kGbkTrailSmallM, 0, false, "the second byte of a character is no capital letter"},
+    {kGbkTrailSmallM, kGbkTrailCapitalM, 0, false, "nor is it lower-cased in the wanted name"},
+};
+
+TEST_F(ProcessesTest, FindsAndEndsOnlyTheWholeNameAsAsked) {
+    for (const NameCase& row : kNameCases) {
+        SCOPED_TRACE(row.guards);
+        Child& child = StartWaiter(row.imageName);
+        ASSERT_TRUE(child.IsRunning());
+
+        EXPECT_EQ(FindProcessIdByName(row.wanted, Given(row.matchCase)), row.found ? child.Id() : 0u);
+
+        Text wanted = row.wanted;
+        EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Given(row.matchCase)), row.found ? 1 : 0);
+        EXPECT_EQ(wanted, row.wanted) << "a given name is left as it was";
+        if (row.found) {
+            ASSERT_TRUE(child.WaitForEnd());
+            EXPECT_EQ(child.ExitCode(), 0u);
+        } else {
+            EXPECT_TRUE(child.IsRunning());
+        }
+        children_.clear();
+    }
+}
+
+TEST_F(ProcessesTest, LeftOutMatchCaseIgnoresCase) {
+    Child& child = StartWaiter("MARLQUEST.EXE");
+    Text wanted = "marlquest.exe";
+    EXPECT_EQ(FindProcessIdByName(wanted, Omitted<Truth>()), child.Id());
+    EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 1);
+    ASSERT_TRUE(child.WaitForEnd());
+    EXPECT_EQ(child.ExitCode(), 0u);
+}
+
+TEST_F(ProcessesTest, AFolderInTheNameMatchesNothing) {
+    const std::string path = CopyAs("process_waiter.exe", "marlquest.exe");
+    Child& child = Run(path);
+    Text wanted = path;
+    EXPECT_EQ(FindProcessIdByName(wanted, Given<Truth>(0)), 0u);
+    EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Given<Truth>(0)), 0);
+    EXPECT_TRUE(child.IsRunning());
+}
+
+TEST_F(ProcessesTest, OfTwoOnlyTheFirstEndsAndASecondCallEndsTheOther) {
+    Child& one = StartWaiter("marlquest.exe");
+    Child& two = StartWaiter("marlquest.exe");
+    const uint32_t first = FindProcessIdByName("marlquest.exe", Omitted<Truth>());
+    ASSERT_TRUE(first == one.Id() || first == two.Id());
+    Child& ended = first == one.Id() ? one : two;
+    Child& other = first == one.Id() ? two : one;
+
+    Text wanted = "marlquest.exe";
+    EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 1);
+    ASSERT_TRUE(ended.WaitForEnd());
+    EXPECT_TRUE(other.IsRunning());
+
+    EXPECT_EQ(FindProcessIdByName(wanted, Omitted<Truth>()), other.Id());
+    EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 1);
+    ASSERT_TRUE(other.WaitForEnd());
+    EXPECT_EQ(other.ExitCode(), 0u);
+
+    EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 0);
+}
+
+TEST_F(ProcessesTest, NothingRunningUnderTheNameEndsNothing) {
+    Child& bystander = StartWaiter("bystander.exe");
+    Text wanted = "marlquest.exe";
+    EXPECT_EQ(FindProcessIdByName(wanted, Omitted<Truth>()), 0u);
+    EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 0);
+    EXPECT_TRUE(bystander.IsRunning());
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string content;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[512];
+        size_t read = std::fread(buffer, 1, sizeof buffer, file);
+        content.assign(buffer, read);
+        std::fclose(file);
+    }
+    return content;
+}
+
+// Left-out name: the program looks for its own image name and, being the only
+// process of that name, ends itself inside the call with exit code 0.
+TEST_F(ProcessesTest, LeftOutNameEndsTheProgramItself) {
+    const std::string report = folder_ + "\\self.txt";
+    files_.push_back(report);
+    Child& child = Run(CopyAs("process_self_ending_child.exe", "selfending.exe"), "\"" + report + "\"");
+    ASSERT_TRUE(child.WaitForEnd());
+    EXPECT_EQ(child.ExitCode(), 0u);
+    EXPECT_EQ(ReadFile(report), "before") << "nothing after the call ran";
+}
+
+// Left-out name with an older process of the same image name: that one is
+// ended, and the caller's variable holds the program's own file name.
+TEST_F(ProcessesTest, LeftOutNameFillsTheCallersVariable) {
+    Child& twin = StartWaiter("twinname.exe");
+    const std::string report = folder_ + "\\twin.txt";
+    files_.push_back(report);
+    Child& child = Run(CopyAs("process_self_ending_child.exe", "twinname.exe"), "\"" + report + "\"");
+    ASSERT_TRUE(child.WaitForEnd());
+    EXPECT_EQ(child.ExitCode(), 7u);
+    EXPECT_EQ(ReadFile(report), "before|twinname.exe|1");
+    ASSERT_TRUE(twin.WaitForEnd());
+    EXPECT_EQ(twin.ExitCode(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,515 @@
+// Our unrar.dll, loaded from beside the test as setup loads it, on archives
+// written by rarpack (some patched here to show a fault).
+#include "platform/RarInterface.h"
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::string;
+
+const std::string kFixtures = UNRAR_FIXTURE_DIR;
+
+struct UnrarDll {
+    HMODULE Module = nullptr;
+
+    template <typename Function>
+    Function Bind(const char* name) {
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Module, name)));
+    }
+
+    RAROpenArchiveExFunction Open = nullptr;
+    RARCloseArchiveFunction Close = nullptr;
+    RARReadHeaderFunction ReadHeader = nullptr;
+    RARProcessFileFunction Process = nullptr;
+    RARSetCallbackFunction SetCallback = nullptr;
+    RARSetPasswordFunction SetPassword = nullptr;
+
+    UnrarDll() {
+        char path[MAX_PATH];
+        DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string folder(path, length);
+        Module = LoadLibraryA((folder.substr(0, folder.rfind('\\')) + "\\unrar.dll").c_str());
+        if (!Module) return;
+        Open = Bind<RAROpenArchiveExFunction>("RAROpenArchiveEx");
+        Close = Bind<RARCloseArchiveFunction>("RARCloseArchive");
+        ReadHeader = Bind<RARReadHeaderFunction>("RARReadHeader");
+        Process = Bind<RARProcessFileFunction>("RARProcessFile");
+        SetCallback = Bind<RARSetCallbackFunction>("RARSetCallback");
+        SetPassword = Bind<RARSetPasswordFunction>("RARSetPassword");
+    }
+};
+
+UnrarDll& Dll() {
+    static UnrarDll dll;
+    return dll;
+}
+
+Bytes ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// A fresh empty folder for one test.
+std::string NewFolder() {
+    static int counter = 0;
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string path = std::string(temp) + "unrar-test-" + std::to_string(GetCurrentProcessId()) +
+                       "-" + std::to_string(++counter);
+    CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// What one pass over an archive saw: the open result, each member's header and
+// processing result, and the result that ended the loop.
+struct Pass {
+    unsigned OpenResult = 0;
+    std::vector<RARHeaderData> Headers;
+    std::vector<int> Results;
+    int End = 0;
+};
+
+Pass RunArchive(const std::string& archive, int operation, const char* destPath,
+                unsigned openMode = RAR_OM_EXTRACT,
+                std::function<void(HANDLE)> beforeEach = nullptr) {
+    Pass pass;
+    RAROpenArchiveDataEx open;
+    std::memset(&open, 0, sizeof open);
+    std::string name = archive;
+    open.ArcName = &name[0];
+    open.OpenMode = openMode;
+    HANDLE handle = Dll().Open(&open);
+    pass.OpenResult = open.OpenResult;
+    if (open.OpenResult != 0) {
+        EXPECT_EQ(handle, nullptr);
+        return pass;
+    }
+    RARHeaderData header;
+    std::memset(&header, 0, sizeof header);
+    char empty[] = "";
+    std::string dest = destPath ? destPath : "";
+    for (;;) {
+        pass.End = Dll().ReadHeader(handle, &header);
+        if (pass.End != 0) break;
+        pass.Headers.push_back(header);
+        if (beforeEach) beforeEach(handle);
+        int result = Dll().Process(handle, operation, destPath ? &dest[0] : nullptr, empty);
+        pass.Results.push_back(result);
+        if (result != 0) {
+            pass.End = result;
+            break;
+        }
+    }
+    Dll().Close(handle);
+    return pass;
+}
+
+std::vector<std::string> Names(const Pass& pass) {
+    std::vector<std::string> names;
+    for (const auto& header : pass.Headers) names.push_back(header.FileName);
+    return names;
+}
+
+// The blocks of an archive, walked independently of the DLL.
+struct Block {
+    size_t Offset, HeadSize, DataSize;
+    uint8_t Type;
+};
+
+uint16_t At16(const Bytes& b, size_t i) { return uint16_t(uint8_t(b[i]) | uint8_t(b[i + 1]) << 8); }
+uint32_t At32(const Bytes& b, size_t i) { return At16(b, i) | uint32_t(At16(b, i + 2)) << 16; }
+
+std::vector<Block> Blocks(const Bytes& archive) {
+    std::vector<Block> blocks{{0, 7, 0, 0x72}};
+    for (size_t at = 7; at + 7 <= archive.size();) {
+        Block block{at, At16(archive, at + 5), 0, uint8_t(archive[at + 2])};
+        if (block.Type == 0x74) block.DataSize = At32(archive, at + 7);
+        blocks.push_back(block);
+        at += block.HeadSize + block.DataSize;
+    }
+    return blocks;
+}
+
+const Block& FileBlock(const std::vector<Block>& blocks, const Bytes& archive, const std::string& name) {
+    for (const auto& block : blocks) {
+        if (block.Type == 0x74 && archive.compare(block.Offset + 32, name.size(), name) == 0 &&
+            At16(archive, block.Offset + 26) == name.size())
+            return block;
+    }
+    static Block none{};
+    ADD_FAILURE() << "no member " << name;
+    return none;
+}
+
+// Bit by bit, independent of the DLL's own CRC; `crc` is the inverted register.
+uint32_t UpdateCrc(uint32_t crc, const char* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= uint8_t(data[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return crc;
+}
+
+uint32_t Crc32(const char* data, size_t size) { return ~UpdateCrc(~0u, data, size); }
+
+// Changes a header and seals it again with a correct HEAD_CRC.
+void PatchHeader(Bytes& archive, const Block& block, size_t offset, uint8_t value, uint8_t mask = 0xFF) {
+    archive[block.Offset + offset] = char((uint8_t(archive[block.Offset + offset]) & ~mask) | value);
+    uint32_t crc = Crc32(&archive[block.Offset + 2], block.HeadSize - 2);
+    archive[block.Offset] = char(crc & 0xFF);
+    archive[block.Offset + 1] = char(crc >> 8 & 0xFF);
+}
+
+std::string Patched(const std::string& fixture, const std::function<void(Bytes&, const std::vector<Block>&)>& patch) {
+    Bytes bytes = ReadAll(kFixtures + "\\" + fixture);
+    patch(bytes, Blocks(bytes));
+    std::string path = NewFolder() + "\\" + fixture;
+    WriteAll(path, bytes);
+    return path;
+}
+
+const std::vector<std::string> kTreeFiles = {"readme.txt", "locked.txt", "docs\\zero.bin",
+                                             "docs\\nested\\random.bin", "安装说明.txt"};
+
+class Unrar : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(Dll().Open, nullptr) << "unrar.dll beside the test exports RAROpenArchiveEx"; }
+};
+
+TEST_F(Unrar, ExportsEveryFunctionUnderItsPlainName) {
+    for (const char* name : {"RAROpenArchiveEx", "RAROpenArchive", "RARReadHeader", "RARProcessFile",
+                             "RARSetCallback", "RARSetPassword", "RARCloseArchive"})
+        EXPECT_NE(GetProcAddress(Dll().Module, name), nullptr) << name;
+}
+
+TEST_F(Unrar, ListsMembersWithStoredPathsAndKinds) {
+    Pass pass = RunArchive(kFixtures + "\\tree.rar", RAR_SKIP, nullptr, RAR_OM_LIST_INCSPLIT);
+    EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
+    EXPECT_THAT(Names(pass), ::testing::ElementsAre("docs", "docs\\nested", "docs\\nested\\random.bin",
+                                                    "docs\\zero.bin", "empty", "locked.txt", "readme.txt",
+                                                    "安装说明.txt"));
+    for (const auto& header : pass.Headers) {
+        bool folder = std::string(header.FileName).find('.') == std::string::npos;
+        EXPECT_EQ((header.Flags & RHDF_DIRECTORY) != 0, folder) << header.FileName;
+        EXPECT_EQ(header.Method, 0x30u);
+        EXPECT_STREQ(header.ArcName, (kFixtures + "\\tree.rar").c_str());
+    }
+    EXPECT_EQ(pass.Headers[2].UnpSize, 700001u);
+    EXPECT_EQ(pass.Headers[2].PackSize, 700001u);
+}
+
+// The same tree with and without 64-bit size fields extracts the same bytes.
+TEST_F(Unrar, ExtractsEveryFileByteForByte) {
+    for (const char* fixture : {"tree.rar", "large.rar"}) {
+        std::string dest = NewFolder();
+        Pass pass = RunArchive(kFixtures + "\\" + fixture, RAR_EXTRACT, dest.c_str());
+        EXPECT_EQ(pass.End, ERAR_END_ARCHIVE) << fixture;
+        for (const auto& file : kTreeFiles) {
+            std::string source = kFixtures + "\\tree\\" + file;
+            EXPECT_EQ(ReadAll(dest + "\\" + file), ReadAll(source)) << fixture << ": " << file;
+        }
+        EXPECT_NE(GetFileAttributesA((dest + "\\empty").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+        Pass test = RunArchive(kFixtures + "\\" + fixture, RAR_TEST, nullptr);
+        EXPECT_EQ(test.End, ERAR_END_ARCHIVE) << fixture;
+    }
+}
+
+TEST_F(Unrar, SetsDosTimeAndAttributes) {
+    std::string dest = NewFolder() + "\\";
+    Pass pass = RunArchive(kFixtures + "\\tree.rar", RAR_EXTRACT, dest.c_str());
+    ASSERT_EQ(pass.End, ERAR_END_ARCHIVE);
+    for (const auto& header : pass.Headers) {
+        std::string path = dest + header.FileName;
+        DWORD attributes = GetFileAttributesA(path.c_str());
+        ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES) << path;
+        EXPECT_EQ((attributes & FILE_ATTRIBUTE_READONLY) != 0, std::string(header.FileName) == "locked.txt")
+            << path;
+        if (header.Flags & RHDF_DIRECTORY) continue;
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        FILETIME written, local;
+        WORD date = 0, time = 0;
+        ASSERT_TRUE(GetFileTime(file, nullptr, nullptr, &written));
+        CloseHandle(file);
+        FileTimeToLocalFileTime(&written, &local);
+        FileTimeToDosDateTime(&local, &date, &time);
+        EXPECT_EQ(uint32_t(date) << 16 | time, header.FileTime) << path;
+    }
+    // 2021-03-04 05:06:08 as the fixture stamped it.
+    EXPECT_EQ(pass.Headers[6].FileTime, (41u << 25) | (3u << 21) | (4u << 16) | (5u << 11) | (6u << 5) | 4u);
+}
+
+// Unicode names and names stored in GBK alone both come out as GBK bytes.
+TEST_F(Unrar, GivesGbkNames) {
+    for (const char* fixture : {"unicode.rar", "ansi.rar"}) {
+        std::string dest = NewFolder();
+        Pass pass = RunArchive(kFixtures + "\\" + fixture, RAR_EXTRACT, dest.c_str());
+        EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
+        EXPECT_THAT(Names(pass), ::testing::ElementsAre("说明.txt")) << fixture;
+        EXPECT_EQ(ReadAll(dest + "\\说明.txt"), "gbk\n") << fixture;
+    }
+}
+
+TEST_F(Unrar, NeverWritesOutsideTheDestination) {
+    std::string outer = NewFolder();
+    std::string dest = outer + "\\inner\\deep";
+    CreateDirectoryA((outer + "\\inner").c_str(), nullptr);
+    Pass pass = RunArchive(kFixtures + "\\climb.rar", RAR_EXTRACT, dest.c_str());
+    // Every member but the last lands inside; a name of nothing but ".." has
+    // nothing left to be written under.
+    EXPECT_THAT(pass.Results, ::testing::ElementsAre(0, 0, 0, 0, 0, ERAR_ECREATE));
+    for (const char* inside : {"escape.txt", "drive.txt", "rooted\\abs.txt", "a\\up.txt", "b\\fwd.txt"})
+        EXPECT_EQ(ReadAll(dest + "\\" + inside), "one\n") << inside;
+    EXPECT_THAT(FolderEntries(outer), ::testing::ElementsAre("inner"));
+    EXPECT_THAT(FolderEntries(outer + "\\inner"), ::testing::ElementsAre("deep"));
+    EXPECT_FALSE(Exists("C:\\drive.txt"));
+    EXPECT_FALSE(Exists("C:\\rooted\\abs.txt"));
+}
+
+TEST_F(Unrar, FullDestNameIsTheOutputName) {
+    std::string target = NewFolder() + "\\made\\here.txt";
+    RAROpenArchiveDataEx open;
+    std::memset(&open, 0, sizeof open);
+    std::string name = kFixtures + "\\single.rar";
+    open.ArcName = &name[0];
+    open.OpenMode = RAR_OM_EXTRACT;
+    HANDLE handle = Dll().Open(&open);
+    RARHeaderData header;
+    std::memset(&header, 0, sizeof header);
+    ASSERT_EQ(Dll().ReadHeader(handle, &header), 0);
+    EXPECT_EQ(Dll().Process(handle, RAR_EXTRACT, nullptr, &target[0]), 0);
+    Dll().Close(handle);
+    EXPECT_EQ(ReadAll(target), "one\n");
+}
+
+TEST_F(Unrar, OpenFailuresGiveTheirCodeAndNoHandle) {
+    struct Case {
+        std::string Path;
+        unsigned Expected;
+    } cases[] = {
+        {kFixtures + "\\missing.rar", ERAR_EOPEN},
+        {kFixtures + "\\plain.txt", ERAR_BAD_ARCHIVE},
+        {kFixtures + "\\empty.rar", ERAR_BAD_ARCHIVE},
+        {Patched("single.rar", [](Bytes& b, const std::vector<Block>&) { b[15] ^= 1; }), ERAR_BAD_DATA},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RunArchive(c.Path, RAR_EXTRACT, nullptr).OpenResult, c.Expected) << c.Path;
+}
+
+// A cut anywhere gives a code and never a wrong file: at a block boundary the
+// archive ends there, inside a header the header fails, inside data the member.
+TEST_F(Unrar, TruncationAtEveryBlockBoundaryAndInside) {
+    Bytes whole = ReadAll(kFixtures + "\\tree.rar");
+    std::vector<Block> blocks = Blocks(whole);
+    ASSERT_EQ(blocks.back().Type, 0x7B);
+    std::string folder = NewFolder();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const Block& block = blocks[i];
+        enum Where { AtTheBlock, InsideTheHeader, InsideTheData };
+        struct Cut {
+            size_t Size;
+            Where Place;
+        } cuts[] = {{block.Offset, AtTheBlock},
+                    {block.Offset + block.HeadSize / 2, InsideTheHeader},
+                    {block.Offset + block.HeadSize + block.DataSize / 2, InsideTheData}};
+        for (const auto& cut : cuts) {
+            if (cut.Place == InsideTheData && block.DataSize == 0) continue;
+            std::string path = folder + "\\cut.rar";
+            WriteAll(path, whole.substr(0, cut.Size));
+            std::string dest = NewFolder();
+            Pass pass = RunArchive(path, RAR_EXTRACT, dest.c_str());
+            SCOPED_TRACE("cut " + std::to_string(cut.Place) + " of block " + std::to_string(i) + ", " +
+                         std::to_string(cut.Size) + " bytes");
+            if (i <= 1) {  // within the marker it is no archive; without the archive header, a damaged one
+                EXPECT_EQ(pass.OpenResult, i == 0 ? unsigned(ERAR_BAD_ARCHIVE) : unsigned(ERAR_BAD_DATA));
+                continue;
+            }
+            size_t membersBefore = 0;
+            for (size_t k = 0; k < i; ++k) membersBefore += blocks[k].Type == 0x74;
+            if (cut.Place == AtTheBlock) {
+                EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
+                EXPECT_EQ(pass.Headers.size(), membersBefore);
+            } else if (cut.Place == InsideTheHeader) {
+                EXPECT_EQ(pass.End, ERAR_BAD_DATA);
+                EXPECT_EQ(pass.Headers.size(), membersBefore);
+            } else {
+                EXPECT_EQ(pass.End, ERAR_BAD_DATA);
+                ASSERT_EQ(pass.Headers.size(), membersBefore + 1);
+                EXPECT_FALSE(Exists(dest + "\\" + pass.Headers.back().FileName));
+            }
+            for (size_t k = 0; k + 1 < pass.Headers.size(); ++k) {
+                const auto& header = pass.Headers[k];
+                if (header.Flags & RHDF_DIRECTORY) continue;
+                EXPECT_EQ(ReadAll(dest + "\\" + header.FileName), ReadAll(kFixtures + "\\tree\\" + header.FileName));
+            }
+        }
+    }
+}
+
+TEST_F(Unrar, DamagedDataOrHeaderIsBadData) {
+    std::string badData = Patched("tree.rar", [](Bytes& b, const std::vector<Block>& blocks) {
+        const Block& block = FileBlock(blocks, b, "docs\\nested\\random.bin");
+        b[block.Offset + block.HeadSize + 500000] ^= 0x40;
+    });
+    std::string dest = NewFolder();
+    Pass pass = RunArchive(badData, RAR_EXTRACT, dest.c_str());
+    EXPECT_EQ(pass.End, ERAR_BAD_DATA);
+    EXPECT_EQ(std::string(pass.Headers.back().FileName), "docs\\nested\\random.bin");
+    EXPECT_FALSE(Exists(dest + "\\docs\\nested\\random.bin")) << "the damaged output is removed";
+    EXPECT_EQ(RunArchive(badData, RAR_TEST, nullptr).End, ERAR_BAD_DATA);
+
+    std::string badHeader = Patched("tree.rar", [](Bytes& b, const std::vector<Block>& blocks) {
+        b[FileBlock(blocks, b, "readme.txt").Offset + 33] ^= 0x20;
+    });
+    Pass damaged = RunArchive(badHeader, RAR_SKIP, nullptr, RAR_OM_LIST);
+    EXPECT_EQ(damaged.End, ERAR_BAD_DATA);
+    EXPECT_EQ(damaged.Headers.size(), 6u);
+}
+
+// Cases the DLL cannot serve answer with the interface's code, and nothing is written.
+TEST_F(Unrar, UnservedMembersGiveTheirCode) {
+    struct Case {
+        const char* What;
+        size_t Offset;
+        uint8_t Value, Mask;
+        int Expected;
+    } cases[] = {
+        {"compressed method", 25, 0x33, 0xFF, ERAR_UNKNOWN_FORMAT},
+        {"continued from an earlier volume", 3, 0x01, 0x01, ERAR_UNKNOWN_FORMAT},
+        {"encrypted, no password", 3, 0x04, 0x04, ERAR_MISSING_PASSWORD},
+    };
+    for (const auto& c : cases) {
+        std::string path = Patched("single.rar", [&](Bytes& b, const std::vector<Block>& blocks) {
+            PatchHeader(b, FileBlock(blocks, b, "one.txt"), c.Offset, c.Value, c.Mask);
+        });
+        std::string dest = NewFolder();
+        for (int operation : {RAR_TEST, RAR_EXTRACT}) {
+            Pass pass = RunArchive(path, operation, dest.c_str(), RAR_OM_LIST_INCSPLIT);
+            ASSERT_EQ(pass.Headers.size(), 1u) << c.What;
+            EXPECT_EQ(pass.Results[0], c.Expected) << c.What;
+        }
+        EXPECT_THAT(FolderEntries(dest), ::testing::IsEmpty()) << c.What;
+        EXPECT_EQ(RunArchive(path, RAR_SKIP, nullptr, RAR_OM_LIST_INCSPLIT).End, ERAR_END_ARCHIVE) << c.What;
+    }
+}
+
+TEST_F(Unrar, PlainListingLeavesOutContinuedParts) {
+    std::string path = Patched("single.rar", [](Bytes& b, const std::vector<Block>& blocks) {
+        PatchHeader(b, FileBlock(blocks, b, "one.txt"), 3, 0x01, 0x01);
+    });
+    EXPECT_EQ(RunArchive(path, RAR_SKIP, nullptr, RAR_OM_LIST).Headers.size(), 0u);
+    Pass incsplit = RunArchive(path, RAR_SKIP, nullptr, RAR_OM_LIST_INCSPLIT);
+    ASSERT_EQ(incsplit.Headers.size(), 1u);
+    EXPECT_EQ(incsplit.Headers[0].Flags & RHDF_SPLITBEFORE, unsigned(RHDF_SPLITBEFORE));
+}
+
+struct Messages {
+    std::vector<UINT> Kinds;
+    uint32_t Crc = ~0u;
+    size_t Bytes = 0;
+    int Answer = 0;
+    const char* Password = nullptr;
+};
+
+int CALLBACK Record(UINT message, LPARAM userData, LPARAM p1, LPARAM p2) {
+    auto* messages = reinterpret_cast<Messages*>(userData);
+    messages->Kinds.push_back(message);
+    if (message == UCM_PROCESSDATA) {
+        messages->Crc = UpdateCrc(messages->Crc, reinterpret_cast<const char*>(p1), size_t(p2));
+        messages->Bytes += size_t(p2);
+        return messages->Answer;
+    }
+    if (message == UCM_NEEDPASSWORD && messages->Password) {
+        lstrcpynA(reinterpret_cast<char*>(p1), messages->Password, int(p2));
+        return 1;
+    }
+    return messages->Answer;
+}
+
+TEST_F(Unrar, CallbackReceivesTheDataAsItIsWritten) {
+    std::string dest = NewFolder();
+    Messages messages;
+    Pass pass = RunArchive(kFixtures + "\\tree.rar", RAR_EXTRACT, dest.c_str(), RAR_OM_EXTRACT, [&](HANDLE h) {
+        Dll().SetCallback(h, Record, LPARAM(&messages));
+    });
+    ASSERT_EQ(pass.End, ERAR_END_ARCHIVE);
+    size_t total = 0;
+    for (const auto& header : pass.Headers) total += header.UnpSize;
+    EXPECT_EQ(messages.Bytes, total);
+    EXPECT_GT(messages.Kinds.size(), 3u) << "the large member arrives in pieces";
+    EXPECT_THAT(messages.Kinds, ::testing::Each(UINT(UCM_PROCESSDATA)));
+
+    Messages single;
+    RunArchive(kFixtures + "\\single.rar", RAR_TEST, nullptr, RAR_OM_EXTRACT,
+               [&](HANDLE h) { Dll().SetCallback(h, Record, LPARAM(&single)); });
+    EXPECT_EQ(~single.Crc, Crc32("one\n", 4));
+}
+
+TEST_F(Unrar, CallbackAnsweringMinusOneStopsAndLeavesNoPartialFile) {
+    std::string dest = NewFolder();
+    Messages messages;
+    messages.Answer = -1;
+    Pass pass = RunArchive(kFixtures + "\\tree.rar", RAR_EXTRACT, dest.c_str(), RAR_OM_EXTRACT,
+                           [&](HANDLE h) { Dll().SetCallback(h, Record, LPARAM(&messages)); });
+    EXPECT_EQ(pass.End, ERAR_UNKNOWN);
+    EXPECT_EQ(std::string(pass.Headers.back().FileName), "docs\\nested\\random.bin");
+    EXPECT_FALSE(Exists(dest + "\\docs\\nested\\random.bin"));
+}
+
+TEST_F(Unrar, EncryptedMemberAsksForAPasswordAndIsNeverWritten) {
+    std::string path = Patched("single.rar", [](Bytes& b, const std::vector<Block>& blocks) {
+        PatchHeader(b, FileBlock(blocks, b, "one.txt"), 3, 0x04, 0x04);
+    });
+    Messages asked;
+    Pass noPassword = RunArchive(path, RAR_EXTRACT, NewFolder().c_str(), RAR_OM_EXTRACT,
+                                 [&](HANDLE h) { Dll().SetCallback(h, Record, LPARAM(&asked)); });
+    EXPECT_EQ(noPassword.End, ERAR_MISSING_PASSWORD);
+    EXPECT_THAT(asked.Kinds, ::testing::ElementsAre(UINT(UCM_NEEDPASSWORD)));
+
+    Messages supplied;
+    supplied.Password = "secret";
+    EXPECT_EQ(RunArchive(path, RAR_EXTRACT, NewFolder().c_str(), RAR_OM_EXTRACT,
+                         [&](HANDLE h) { Dll().SetCallback(h, Record, LPARAM(&supplied)); }).End,
+              ERAR_UNKNOWN_FORMAT);
+    char password[] = "secret";
+    EXPECT_EQ(RunArchive(path, RAR_EXTRACT, NewFolder().c_str(), RAR_OM_EXTRACT,
+                         [&](HANDLE h) { Dll().SetPassword(h, password); }).End,
+              ERAR_UNKNOWN_FORMAT);
+}
+
+TEST_F(Unrar, OutputThatCannotBeCreatedIsECreate) {
+    std::string blocker = NewFolder() + "\\file.txt";
+    WriteAll(blocker, "x");
+    EXPECT_EQ(RunArchive(kFixtures + "\\single.rar", RAR_EXTRACT, blocker.c_str()).End, ERAR_ECREATE);
+    EXPECT_EQ(ReadAll(blocker), "x");
+}
+
+}  // namespace
