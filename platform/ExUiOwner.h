@@ -1,65 +1,33 @@
-// One owner for every Win32 resource of the control layer: the template holds
-// the handle, a small policy says what is invalid and how it is released.
+// The control layer's resources under the program's one owner template: a
+// policy per kind of GDI object, DC and atom, and scopes for paint and selection.
 #pragma once
 
 #include <windows.h>
 
+#include "platform/Owner.h"
+
 namespace ExUi {
-
-template <typename Policy>
-class Owner {
-public:
-    using Handle = typename Policy::Handle;
-
-    Owner() = default;
-    explicit Owner(Handle handle) : handle_(handle) {}
-    ~Owner() { reset(); }
-    Owner(const Owner&) = delete;
-    Owner& operator=(const Owner&) = delete;
-    Owner(Owner&& other) noexcept : handle_(other.release()) {}
-    Owner& operator=(Owner&& other) noexcept {
-        if (this != &other) reset(other.release());
-        return *this;
-    }
-
-    Handle get() const { return handle_; }
-    bool valid() const { return handle_ != Policy::Invalid(); }
-    Handle release() {
-        Handle handle = handle_;
-        handle_ = Policy::Invalid();
-        return handle;
-    }
-    // Releasing keeps the caller's last error intact.
-    void reset(Handle handle = Policy::Invalid()) {
-        if (valid()) {
-            DWORD lastError = GetLastError();
-            Policy::Close(handle_);
-            SetLastError(lastError);
-        }
-        handle_ = handle;
-    }
-
-private:
-    Handle handle_ = Policy::Invalid();
-};
 
 template <typename T>
 struct GdiObjectPolicy {
-    using Handle = T;
-    static Handle Invalid() { return nullptr; }
-    static void Close(Handle handle) { DeleteObject(handle); }
+    using Resource = T;
+    static Resource Invalid() { return nullptr; }
+    static bool IsValid(Resource object) { return object != nullptr; }
+    static void Release(Resource object) { DeleteObject(object); }
 };
 
 struct MemoryDcPolicy {
-    using Handle = HDC;
-    static Handle Invalid() { return nullptr; }
-    static void Close(Handle handle) { DeleteDC(handle); }
+    using Resource = HDC;
+    static Resource Invalid() { return nullptr; }
+    static bool IsValid(Resource dc) { return dc != nullptr; }
+    static void Release(Resource dc) { DeleteDC(dc); }
 };
 
 struct GlobalAtomPolicy {
-    using Handle = ATOM;
-    static Handle Invalid() { return 0; }
-    static void Close(Handle handle) { GlobalDeleteAtom(handle); }
+    using Resource = ATOM;
+    static Resource Invalid() { return 0; }
+    static bool IsValid(Resource atom) { return atom != 0; }
+    static void Release(Resource atom) { GlobalDeleteAtom(atom); }
 };
 
 using BitmapOwner = Owner<GdiObjectPolicy<HBITMAP>>;

@@ -18,7 +18,6 @@ protected:
     }
     void TearDown() override {
         if (host_ != nullptr && IsWindow(host_)) DestroyWindow(host_);
-        LoadedWindow::TearDown();
     }
 
     ExUi::Picture Load(const char* file) {

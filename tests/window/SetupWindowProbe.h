@@ -9,17 +9,12 @@
 #include <string>
 
 #include "platform/ExUi.h"
+#include "platform/Runtime.h"
 
 namespace SetupWindowProbe {
 
 // setup.exe beside the test program (both land in the same output folder).
-inline std::string SetupExecutable() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.resize(folder.find_last_of('\\') + 1);
-    return folder + "setup.exe";
-}
+inline std::string SetupExecutable() { return OwnExecutableFolder() + "\\setup.exe"; }
 
 // A started setup.exe; ended on the way out if it is still running.
 class SetupProcess {
@@ -200,9 +195,18 @@ inline void DragFromTo(POINT from, POINT to) {
     Sleep(300);
 }
 
+// Keys go to the foreground window: make sure it is setup's before typing, as
+// windows of other programs may come and go meanwhile.
+inline void BringToFront(HWND window) {
+    for (int attempt = 0; attempt < 50 && GetForegroundWindow() != window; ++attempt) {
+        SetForegroundWindow(window);
+        Sleep(100);
+    }
+    Sleep(100);
+}
+
 inline void PressKey(HWND window, WORD key) {
-    SetForegroundWindow(window);
-    Sleep(200);
+    BringToFront(window);
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = key;
@@ -213,8 +217,7 @@ inline void PressKey(HWND window, WORD key) {
 
 // Types characters as a keyboard with an input method would deliver them.
 inline void TypeText(HWND window, const wchar_t* text) {
-    SetForegroundWindow(window);
-    Sleep(200);
+    BringToFront(window);
     for (const wchar_t* c = text; *c != 0; ++c) {
         INPUT input[2]{};
         input[0].type = input[1].type = INPUT_KEYBOARD;

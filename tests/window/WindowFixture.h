@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ExUiInternal.h"
+#include "platform/Owner.h"
 #include "platform/Runtime.h"
 #include "tests/window/SetupWindowProbe.h"
 
@@ -28,15 +29,13 @@ inline const ExUi::HandlerEntry kStandIns[] = {
 class SetupResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        module_ = LoadLibraryExA(SetupWindowProbe::SetupExecutable().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        library_.reset(LoadLibraryExA(SetupWindowProbe::SetupExecutable().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+        module_ = library_.get();
         ASSERT_NE(module_, nullptr);
         ExUi::RegisterHandlers(kStandIns, sizeof kStandIns / sizeof kStandIns[0]);
         gInstallClicks = 0;
     }
-    void TearDown() override {
-        if (module_ != nullptr) FreeLibrary(module_);
-    }
-
+    LoadedModule library_;
     HMODULE module_ = nullptr;
 };
 
