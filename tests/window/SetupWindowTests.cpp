@@ -200,4 +200,27 @@ TEST(SetupWindowClose, EveryWayEndsWithExitCodeZeroLeavingNothingBehind) {
     }
 }
 
+// When its window opens setup ends a running marlquest.exe, whatever the case
+// of the letters in its image name.
+TEST(SetupWindowOpening, EndsARunningMarlquestWithExitCodeZero) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string folder = std::string(temp) + "setup-window-marlquest";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string image = folder + "\\MarlQuest.EXE";
+    ASSERT_TRUE(CopyFileA((OwnExecutableFolder() + "\\process_waiter.exe").c_str(), image.c_str(), FALSE));
+    {
+        SetupProcess marlquest;
+        ASSERT_TRUE(marlquest.Start(image));
+        SetupProcess setup;
+        ASSERT_TRUE(setup.Start());
+        ASSERT_NE(FindSetupWindow(setup.Id()), nullptr);
+        EXPECT_EQ(marlquest.WaitForExit(10000), 0u);
+        // The window opened as usual, with no message of its own.
+        EXPECT_EQ(setup.WaitForExit(0), static_cast<DWORD>(STILL_ACTIVE));
+    }
+    DeleteFileA(image.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
 }  // namespace
