@@ -21,10 +21,13 @@ Text OwnExecutablePath() {
     return Text(path, length < sizeof path ? length : 0);
 }
 
+// Messages are taken and dispatched as UTF-16: an ANSI loop would turn typed
+// characters into bytes of the keyboard's code page, not of the program's, and
+// lose every Chinese character on its way into the edit box.
 void HandleMessage(MSG& message) {
     if (gPreTranslateHook != nullptr && gPreTranslateHook(&message)) return;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
 }
 
 }  // namespace
@@ -46,14 +49,14 @@ void StopWithRuntimeError(const Text& message) {
 
 void RunMessageLoop() {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) HandleMessage(message);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message);
 }
 
 void ProcessPendingEvents() {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
         if (message.message == WM_QUIT) return;
-        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return;
         if (message.message == WM_QUIT) {
             // Another quit request arrived between the two peeks: put it back.
             PostQuitMessage(static_cast<int>(message.wParam));

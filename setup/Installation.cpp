@@ -1,0 +1,3 @@
+#include "setup/Handlers.h"
+
+void OnInstallClicked() {}

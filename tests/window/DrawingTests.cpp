@@ -1,0 +1,114 @@
+// What the window shows: state pictures blended over the face, read back from
+// the screen at the controls' places while real input moves over them.
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+using WindowFixture::gInstallClicks;
+
+class DrawingTest : public WindowFixture::LoadedWindow {
+protected:
+    void SetUp() override {
+        LoadedWindow::SetUp();
+        Pump(300);
+    }
+    void TearDown() override {
+        if (host_ != nullptr && IsWindow(host_)) DestroyWindow(host_);
+    }
+
+    ExUi::Picture Load(const char* file) {
+        ExUi::Picture picture;
+        Text error;
+        EXPECT_TRUE(ExUi::LoadPicture(module_, file, picture, error)) << error;
+        return picture;
+    }
+
+    // The colour the window should show at (x, y) of a control of the given
+    // place: its picture, stretched to the control, over the face.
+    COLORREF Expected(const char* file, RECT place, int x, int y, int opacity = 255) {
+        ExUi::Picture face = Load("face.bmp");
+        ExUi::Picture picture = Load(file);
+        int width = place.right - place.left, height = place.bottom - place.top;
+        uint32_t over = picture.Pixels[(y * picture.Height / height) * picture.Width + x * picture.Width / width];
+        uint32_t under = face.Pixels[(place.top + y) * face.Width + place.left + x];
+        uint32_t alpha = (over >> 24) * opacity / 255;
+        auto channel = [&](int shift) {
+            return (((over >> shift) & 0xFF) * alpha + ((under >> shift) & 0xFF) * (255 - alpha) + 127) / 255;
+        };
+        return RGB(channel(16), channel(8), channel(0));
+    }
+
+    COLORREF Shown(RECT place, int x, int y) {
+        RECT window{};
+        GetWindowRect(host_, &window);
+        HDC screen = GetDC(nullptr);
+        COLORREF colour = GetPixel(screen, window.left + place.left + x, window.top + place.top + y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    }
+
+    static bool Near(COLORREF a, COLORREF b) {
+        return abs(GetRValue(a) - GetRValue(b)) <= 3 && abs(GetGValue(a) - GetGValue(b)) <= 3 &&
+               abs(GetBValue(a) - GetBValue(b)) <= 3;
+    }
+
+    RECT PlaceOf(const char* control) {
+        return SetupWindowProbe::PlaceInWindow(host_, SetupWindowProbe::FindControl(host_, control));
+    }
+
+};
+
+#define EXPECT_SHOWS(file, place, x, y, ...)                                         \
+    EXPECT_PRED2(Near, Shown(place, x, y), Expected(file, place, x, y, ##__VA_ARGS__)) \
+        << file << " at " << x << "," << y
+
+TEST_F(DrawingTest, InstallButtonShowsNormalHoverAndDisabledAndTakesNoClickWhenDisabled) {
+    RECT install = PlaceOf("按钮EX_安装按钮");
+    SetupWindowProbe::MoveMouse(SetupWindowProbe::OnScreen(host_, 5, 200));
+    Pump(200);
+    EXPECT_SHOWS("install-normal.bmp", install, 87, 23);
+
+    POINT centre = SetupWindowProbe::CentreOf(SetupWindowProbe::FindControl(host_, "按钮EX_安装按钮"));
+    SetupWindowProbe::MoveMouse(centre);
+    Pump(300);
+    EXPECT_SHOWS("install-hover.bmp", install, 87, 23);
+    const struct {
+        int32_t Disabled;
+        const char* Picture;
+        int Clicks;
+    } states[] = {{0, "install-hover.bmp", 1}, {1, "install-disabled.bmp", 1}, {0, "install-hover.bmp", 2}};
+    for (const auto& state : states) {
+        ExUi::WriteInteger("SetupWindow", "按钮EX_安装按钮", "禁止EX", state.Disabled);
+        SetupWindowProbe::MoveMouse(centre);
+        Pump(200);
+        EXPECT_SHOWS(state.Picture, install, 87, 23);
+        SetupWindowProbe::ClickAt(centre);
+        Pump(300);
+        EXPECT_EQ(gInstallClicks, state.Clicks) << "disabled " << state.Disabled;
+    }
+    EXPECT_TRUE(ExUi::WindowExists("SetupWindow"));
+}
+
+TEST_F(DrawingTest, CheckBoxesBlendTheirPictureAtOpacity150) {
+    EXPECT_SHOWS("check-ticked.bmp", PlaceOf("选择框EX_系统桌面"), 7, 7, 150);
+    EXPECT_SHOWS("check-empty.bmp", PlaceOf("选择框EX_开始菜单"), 7, 7, 150);
+}
+
+TEST_F(DrawingTest, ProgressBarFillsAlongItsLengthByPosition) {
+    RECT bar = PlaceOf("进度条EX1");
+    const int quarter = (bar.right - bar.left) / 4;
+    ExUi::WriteInteger("SetupWindow", "进度条EX1", "位置", 50);
+    Pump(100);
+    EXPECT_SHOWS("progress-fill.bmp", bar, quarter, 2);
+    // Beyond the position the face shows through: a fill of no opacity.
+    EXPECT_SHOWS("progress-fill.bmp", bar, 3 * quarter, 2, 0);
+    ExUi::WriteInteger("SetupWindow", "进度条EX1", "位置", 100);
+    Pump(100);
+    EXPECT_SHOWS("progress-fill.bmp", bar, 3 * quarter, 2);
+}
+
+}  // namespace
