@@ -1,6 +1,12 @@
 #include "setup/Handlers.h"
 
+#include "helpers/ShellOpen.h"
+#include "platform/Programs.h"
+#include "platform/Runtime.h"
+#include "platform/ShellFunctions.h"
+#include "setup/Globals.h"
 #include "setup/Program.h"
+#include "setup/SetupWindow.h"
 
 const ExUi::HandlerEntry kSetupHandlers[] = {
     {"OnSetupWindowCreated", OnSetupWindowCreated, nullptr},
@@ -11,8 +17,28 @@ const ExUi::HandlerEntry kSetupHandlers[] = {
 };
 const int32_t kSetupHandlerCount = sizeof kSetupHandlers / sizeof kSetupHandlers[0];
 
-void OnBrowseClicked() {}
+namespace {
 
-void OnCompanyLabelReleased(int32_t, int32_t) {}
+const char kFolderPrompt[] = "请选择Dovrantel安装目录";
+const char kSubFolder[] = "\\tolvan\\";
+const char kInstalledProgram[] = "\\vextorin.exe";
 
-void OnTryNowClicked() {}
+}  // namespace
+
+void OnBrowseClicked() {
+    Text chosen = ShellFunctions::BrowseForFolder(kFolderPrompt, Omitted<Truth>());
+    // Cancelled, or nothing with a file-system path: the box keeps its text.
+    if (chosen.empty()) return;
+    SetupWindow::WriteText(编辑框EX_安装路径, 内容, chosen + kSubFolder);
+}
+
+void OnCompanyLabelReleased(int32_t /*packedPosition*/, int32_t /*keyState*/) {
+    Text address = kWebsiteAddress;
+    ShellOpen(address);
+}
+
+void OnTryNowClicked() {
+    Text program = InstallFolder + kInstalledProgram;
+    RunProgram(program, 0, Omitted<int32_t>());
+    EndProgram(0);
+}

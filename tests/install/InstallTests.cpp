@@ -1,0 +1,453 @@
+// The built setup.exe under Wine, driven as a person would: real clicks at the
+// controls' places and typed text, checked against the files, links, registry
+// values and processes that the installation leaves behind.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "helpers/Processes.h"
+#include "setup/Globals.h"
+#include "setup/SetupWindow.h"
+#include "tests/install/InstallDriver.h"
+#include "tests/system/RegistryRead.h"
+#include "tests/window/SetupWindowProbe.h"
+
+namespace {
+
+using namespace SetupWindowProbe;
+using InstallDriver::WaitUntil;
+
+const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin";
+constexpr DWORD kInstallTimeout = 60000;
+
+std::string SpecialFolder(int csidl) {
+    char path[MAX_PATH] = {};
+    SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE);
+    std::string folder = path;
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+std::string ProposedFolder() { return SpecialFolder(CSIDL_APPDATA) + "\\tolvan\\"; }
+std::string DesktopLink() { return SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "Quillmere.lnk"; }
+std::string StartMenuLink() { return SpecialFolder(CSIDL_STARTMENU) + "Quillmere.lnk"; }
+
+void EndInstalledProgram() {
+    Text name = "vextorin.exe";
+    while (TerminateProcessByName(GivenVariable(name), Omitted<Truth>())) Sleep(200);
+}
+
+// The product's files as the build packed them, relative to the stage; none
+// when the payload came from outside the build.
+std::vector<std::string> PayloadMembers() {
+    std::vector<std::string> members;
+    std::string list = PAYLOAD_MEMBERS;
+    for (size_t begin = 0; begin < list.size();) {
+        size_t end = list.find(';', begin);
+        if (end == std::string::npos) end = list.size();
+        if (end > begin) members.push_back(list.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return members;
+}
+
+class Installation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallDriver::RemovePath(ProposedFolder());
+        DeleteFileA(DesktopLink().c_str());
+        DeleteFileA(StartMenuLink().c_str());
+        RegDeleteTreeA(HKEY_CURRENT_USER, kUninstallKey);
+        EndInstalledProgram();
+    }
+    void TearDown() override { EndInstalledProgram(); }
+
+    // Starts setup.exe and waits for its window with the proposed folder in it.
+    HWND Open(SetupProcess& setup, const std::string& executable = SetupExecutable()) {
+        if (!setup.Start(executable)) return nullptr;
+        HWND window = FindSetupWindow(setup.Id());
+        if (window == nullptr) return nullptr;
+        WaitUntil([&] { return !ReadContent(Control(window, 编辑框EX_安装路径)).empty(); }, 5000);
+        return window;
+    }
+
+    static HWND Control(HWND window, const char* name) { return FindControl(window, name); }
+    static void Click(HWND window, const char* name) { ClickAt(CentreOf(Control(window, name))); }
+    static std::string PathText(HWND window) { return ReadContent(Control(window, 编辑框EX_安装路径)); }
+
+    static bool WaitForPacing(HWND window) {
+        return WaitUntil([&] { return IsDisabled(Control(window, 按钮EX_安装按钮)); }, 5000);
+    }
+    static bool WaitForTryNow(HWND window) {
+        return WaitUntil([&] { return IsShown(Control(window, 按钮EX_立即体验)); }, kInstallTimeout);
+    }
+
+    // Replaces the edit box's text as a user does: select it all, then type.
+    static void TypeFolder(HWND window, const wchar_t* folder) {
+        Click(window, 编辑框EX_安装路径);
+        PressKey(window, VK_END);
+        INPUT select[4]{};
+        for (INPUT& input : select) input.type = INPUT_KEYBOARD;
+        select[0].ki.wVk = VK_SHIFT;
+        select[1].ki.wVk = VK_HOME;
+        select[2].ki.wVk = VK_HOME;
+        select[2].ki.dwFlags = KEYEVENTF_KEYUP;
+        select[3].ki.wVk = VK_SHIFT;
+        select[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(4, select, sizeof select[0]);
+        Sleep(200);
+        if (*folder == 0) {
+            PressKey(window, VK_DELETE);
+        } else {
+            TypeText(window, folder);
+        }
+    }
+
+    static void ExpectUninstallEntry(const std::string& folder) {
+        const struct {
+            const char* name;
+            std::string value;
+        } expected[] = {
+            {"DisplayName", "Quillmere"},
+            {"DisplayIcon", folder + "\\vextorin.exe"},
+            {"DisplayVersion", "v1.2"},
+            {"URLInfoAbout", std::string(kWebsiteAddress) + "/"},
+            {"UninstallString", folder + "\\Uninstall.exe"},
+            {"Publisher", "Brenholt"},
+            {"lujing", folder},
+        };
+        // The entry comes from a thread of its own; give it a moment.
+        WaitUntil([] { return ReadStoredValue(HKEY_CURRENT_USER, kUninstallKey, "lujing").found; }, 10000);
+        for (const auto& value : expected) {
+            StoredValue stored = ReadStoredValue(HKEY_CURRENT_USER, kUninstallKey, value.name);
+            ASSERT_TRUE(stored.found) << value.name;
+            EXPECT_EQ(stored.type, static_cast<DWORD>(REG_SZ)) << value.name;
+            EXPECT_EQ(stored.text, value.value) << value.name;
+            EXPECT_EQ(stored.size, value.value.size() + 1) << value.name;
+        }
+    }
+
+    static void ExpectNoEntryAndNoLink() {
+        EXPECT_FALSE(ReadStoredValue(HKEY_CURRENT_USER, kUninstallKey, "DisplayName").found);
+        EXPECT_FALSE(InstallDriver::IsFile(DesktopLink()));
+        EXPECT_FALSE(InstallDriver::IsFile(StartMenuLink()));
+    }
+
+    static void ExpectRunningFrom(const std::string& folder) {
+        Text name = "vextorin.exe";
+        DWORD id = 0;
+        ASSERT_TRUE(WaitUntil([&] { return (id = FindProcessIdByName(name, Omitted<Truth>())) != 0; }, 10000));
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        ASSERT_NE(process, nullptr);
+        char image[MAX_PATH] = {};
+        DWORD size = sizeof image;
+        EXPECT_TRUE(QueryFullProcessImageNameA(process, 0, image, &size));
+        CloseHandle(process);
+        char expected[MAX_PATH] = {};
+        GetFullPathNameA((folder + "\\vextorin.exe").c_str(), sizeof expected, expected, nullptr);
+        EXPECT_EQ(lstrcmpiA(image, expected), 0) << image;
+    }
+};
+
+TEST_F(Installation, DefaultInstallThenTryNow) {
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    const std::string folder = ProposedFolder();
+    ASSERT_EQ(PathText(window), folder);
+    InstallDriver::SaveScreenshot("before-install");
+
+    Click(window, 按钮EX_安装按钮);
+    ASSERT_TRUE(WaitForPacing(window));
+    Sleep(800);
+    InstallDriver::SaveScreenshot("pacing");
+    ASSERT_TRUE(WaitForTryNow(window));
+    Sleep(300);
+    InstallDriver::SaveScreenshot("installed");
+
+    EXPECT_EQ(ReadPosition(Control(window, 进度条EX1)), 100);
+    RECT tryNow = PlaceInWindow(window, Control(window, 按钮EX_立即体验));
+    EXPECT_EQ(tryNow.left, 220);
+    EXPECT_EQ(tryNow.top, 239);
+    EXPECT_FALSE(IsShown(Control(window, 按钮EX_安装按钮)));
+
+    std::string payload, written;
+    ASSERT_TRUE(InstallDriver::ReadWholeFile(PAYLOAD_ARCHIVE, payload));
+    ASSERT_TRUE(InstallDriver::ReadWholeFile(folder + "\\zadirev.rar", written));
+    EXPECT_TRUE(payload == written) << "zadirev.rar is not the payload byte for byte";
+    for (const std::string& member : PayloadMembers()) {
+        std::string packed, installed;
+        ASSERT_TRUE(InstallDriver::ReadWholeFile(std::string(PAYLOAD_STAGE) + "\\" + member, packed)) << member;
+        ASSERT_TRUE(InstallDriver::ReadWholeFile(folder + member, installed)) << member;
+        EXPECT_TRUE(packed == installed) << member;
+    }
+
+    ExpectUninstallEntry(folder);
+    EXPECT_TRUE(InstallDriver::IsFile(DesktopLink()));
+    EXPECT_FALSE(InstallDriver::IsFile(StartMenuLink()));
+
+    Click(window, 按钮EX_立即体验);
+    EXPECT_EQ(setup.WaitForExit(15000), 0u);
+    ExpectRunningFrom(folder);
+}
+
+TEST_F(Installation, BoxesCountAsTheyStandWhenTheLinksAreMade) {
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    Click(window, 按钮EX_安装按钮);
+    ASSERT_TRUE(WaitForPacing(window));
+    Click(window, 选择框EX_系统桌面);
+    Click(window, 选择框EX_开始菜单);
+    ASSERT_TRUE(WaitForTryNow(window));
+
+    EXPECT_TRUE(InstallDriver::IsFile(StartMenuLink()));
+    EXPECT_FALSE(InstallDriver::IsFile(DesktopLink()));
+    ExpectUninstallEntry(ProposedFolder());
+}
+
+TEST_F(Installation, NeitherBoxTickedStillWritesTheEntryAndSwapsTheButtons) {
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    Click(window, 选择框EX_系统桌面);
+    ASSERT_EQ(ReadChecked(Control(window, 选择框EX_系统桌面)), 0);
+    Click(window, 按钮EX_安装按钮);
+    ASSERT_TRUE(WaitForTryNow(window));
+
+    EXPECT_FALSE(InstallDriver::IsFile(StartMenuLink()));
+    EXPECT_FALSE(InstallDriver::IsFile(DesktopLink()));
+    ExpectUninstallEntry(ProposedFolder());
+    EXPECT_FALSE(IsShown(Control(window, 按钮EX_安装按钮)));
+}
+
+TEST_F(Installation, TypedFolderWithSpacesAndNoFinalBackslash) {
+    const std::string folder = "C:\\Quill Test\\tolvan";
+    InstallDriver::RemovePath("C:\\Quill Test");
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    TypeFolder(window, L"C:\\Quill Test\\tolvan");
+    ASSERT_EQ(PathText(window), folder);
+    Click(window, 按钮EX_安装按钮);
+    ASSERT_TRUE(WaitForTryNow(window));
+
+    EXPECT_TRUE(InstallDriver::IsFile(folder + "\\zadirev.rar"));
+    EXPECT_TRUE(InstallDriver::IsFile(folder + "\\vextorin.exe"));
+    ExpectUninstallEntry(folder);
+
+    Click(window, 按钮EX_立即体验);
+    EXPECT_EQ(setup.WaitForExit(15000), 0u);
+    ExpectRunningFrom(folder);
+    EndInstalledProgram();
+    InstallDriver::RemovePath("C:\\Quill Test");
+}
+
+TEST_F(Installation, RejectedFolderShowsTheMessageThenACorrectedOneInstalls) {
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* name;
+        const wchar_t* typed;
+    } rejected[] = {
+        {"empty text", L""},
+        {"an existing file", L"C:\\windows\\win.ini"},
+    };
+    for (const auto& row : rejected) {
+        TypeFolder(window, row.typed);
+        Click(window, 按钮EX_安装按钮);
+        InstallDriver::MessageBoxView box;
+        ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 10000, box)) << row.name;
+        EXPECT_EQ(box.caption, "信息：") << row.name;
+        EXPECT_EQ(box.text, "所写目录格式错误，请重新选择目录!") << row.name;
+        EXPECT_TRUE(box.hasIcon) << row.name;
+        ASSERT_TRUE(InstallDriver::PressOk(box)) << row.name;
+        EXPECT_FALSE(IsDisabled(Control(window, 按钮EX_安装按钮))) << row.name;
+        EXPECT_EQ(ReadPosition(Control(window, 进度条EX1)), 0) << row.name;
+    }
+    TypeFolder(window, L"C:\\Quill Corrected");
+    Click(window, 按钮EX_安装按钮);
+    ASSERT_TRUE(WaitForTryNow(window));
+    ExpectUninstallEntry("C:\\Quill Corrected");
+    InstallDriver::RemovePath("C:\\Quill Corrected");
+}
+
+TEST_F(Installation, PayloadThatCannotBeWrittenEndsWithTheFailureMessage) {
+    // A folder stands where the archive should go, so the write fails.
+    ASSERT_EQ(SHCreateDirectoryExA(nullptr, (ProposedFolder() + "zadirev.rar").c_str(), nullptr), ERROR_SUCCESS);
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    Click(window, 按钮EX_安装按钮);
+    InstallDriver::MessageBoxView box;
+    ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 20000, box));
+    EXPECT_EQ(box.caption, "信息：");
+    EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
+    EXPECT_FALSE(box.hasIcon);
+    ASSERT_TRUE(InstallDriver::PressOk(box));
+    EXPECT_EQ(setup.WaitForExit(10000), 0u);
+    ExpectNoEntryAndNoLink();
+}
+
+TEST_F(Installation, MissingRarLibraryStopsWithMinusOneAfterTheReport) {
+    const std::string alone = "C:\\setup without library";
+    InstallDriver::RemovePath(alone);
+    CreateDirectoryA(alone.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(SetupExecutable().c_str(), (alone + "\\setup.exe").c_str(), FALSE));
+    SetupProcess setup;
+    HWND window = Open(setup, alone + "\\setup.exe");
+    ASSERT_NE(window, nullptr);
+    Click(window, 按钮EX_安装按钮);
+    InstallDriver::MessageBoxView box;
+    ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 20000, box));
+    EXPECT_TRUE(box.hasIcon);
+    ASSERT_TRUE(InstallDriver::PressOk(box));
+    EXPECT_EQ(setup.WaitForExit(10000), 0xFFFFFFFFu);
+    EXPECT_TRUE(InstallDriver::IsFile(ProposedFolder() + "\\zadirev.rar"));
+    ExpectNoEntryAndNoLink();
+    InstallDriver::RemovePath(alone);
+}
+
+TEST_F(Installation, InstallingAgainWritesLinksAndEntryAnew) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        SetupProcess setup;
+        HWND window = Open(setup);
+        ASSERT_NE(window, nullptr);
+        Click(window, 选择框EX_开始菜单);
+        Click(window, 按钮EX_安装按钮);
+        ASSERT_TRUE(WaitForTryNow(window));
+        ExpectUninstallEntry(ProposedFolder());
+        EXPECT_TRUE(InstallDriver::IsFile(DesktopLink()));
+        EXPECT_TRUE(InstallDriver::IsFile(StartMenuLink()));
+        PressKey(window, VK_ESCAPE);
+        EXPECT_EQ(setup.WaitForExit(10000), 0u);
+    }
+}
+
+TEST_F(Installation, ClosingWhilePacingTakesEffectOnceInstalled) {
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    Click(window, 按钮EX_安装按钮);
+    ASSERT_TRUE(WaitForPacing(window));
+    PressKey(window, VK_ESCAPE);
+    EXPECT_EQ(setup.WaitForExit(kInstallTimeout), 0u);
+    EXPECT_TRUE(InstallDriver::IsFile(ProposedFolder() + "\\vextorin.exe"));
+    EXPECT_TRUE(InstallDriver::IsFile(DesktopLink()));
+    ExpectUninstallEntry(ProposedFolder());
+}
+
+}  // namespace
+
+namespace {
+
+// The folder dialog belongs to setup's process; a selection is handed to it the
+// way the dialog's own owner would, with the path placed in setup's memory.
+void SelectInFolderDialog(DWORD processId, HWND dialog, const std::string& path) {
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    ASSERT_NE(process, nullptr);
+    void* remote = VirtualAllocEx(process, nullptr, path.size() + 1, MEM_COMMIT, PAGE_READWRITE);
+    ASSERT_NE(remote, nullptr);
+    WriteProcessMemory(process, remote, path.c_str(), path.size() + 1, nullptr);
+    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(remote));
+    Sleep(300);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+}
+
+TEST_F(Installation, BrowseCancelKeepsTheTextAndAChoiceGetsTheSubFolder) {
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    const std::string proposed = PathText(window);
+
+    Click(window, 图片按钮EX_浏览);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = InstallDriver::FindProcessWindow(setup.Id(), "#32770")); },
+                          10000));
+    EXPECT_FALSE(IsWindowEnabled(window));
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_EQ(PathText(window), proposed);
+
+    const struct {
+        const char* chosen;
+        const char* shown;
+    } choices[] = {
+        {"C:\\windows", "C:\\windows\\tolvan\\"},
+        {"C:\\", "C:\\\\tolvan\\"},
+    };
+    for (const auto& choice : choices) {
+        Click(window, 图片按钮EX_浏览);
+        ASSERT_TRUE(WaitUntil([&] { return (dialog = InstallDriver::FindProcessWindow(setup.Id(), "#32770")); },
+                              10000));
+        Sleep(500);  // the tree fills after the dialog shows
+        SelectInFolderDialog(setup.Id(), dialog, choice.chosen);
+        ClickAt(CentreOf(GetDlgItem(dialog, IDOK)));
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+        EXPECT_EQ(lstrcmpiA(PathText(window).c_str(), choice.shown), 0) << PathText(window);
+    }
+}
+
+// While the test runs, https addresses open in the recorder instead of a browser.
+class WebsiteHandler {
+public:
+    WebsiteHandler() {
+        std::string command = "\"" + OwnExecutableFolder() + "\\url_recorder.exe\" \"%1\"";
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, "https\\shell\\open\\command", 0, nullptr, 0, KEY_ALL_ACCESS,
+                        nullptr, &key_, nullptr);
+        DWORD size = sizeof saved_;
+        hadDefault_ = RegQueryValueExA(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(saved_),
+                                       &size) == ERROR_SUCCESS;
+        RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                       static_cast<DWORD>(command.size() + 1));
+    }
+    ~WebsiteHandler() {
+        if (hadDefault_) {
+            RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved_),
+                           static_cast<DWORD>(lstrlenA(saved_) + 1));
+        }
+        RegCloseKey(key_);
+    }
+    WebsiteHandler(const WebsiteHandler&) = delete;
+    WebsiteHandler& operator=(const WebsiteHandler&) = delete;
+
+private:
+    HKEY key_ = nullptr;
+    char saved_[1024] = {};
+    bool hadDefault_ = false;
+};
+
+TEST_F(Installation, CompanyLabelOpensTheWebsiteOnEachReleaseOverIt) {
+    const std::string log = OwnExecutableFolder() + "\\urls.log";
+    DeleteFileA(log.c_str());
+    WebsiteHandler handler;
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+
+    const std::string once = std::string(kWebsiteAddress) + "\n";
+    std::string recorded;
+    Click(window, 标签EX5);
+    ASSERT_TRUE(WaitUntil([&] { return InstallDriver::ReadWholeFile(log, recorded) && recorded == once; }, 10000))
+        << recorded;
+    Click(window, 标签EX5);
+    ASSERT_TRUE(WaitUntil([&] { return InstallDriver::ReadWholeFile(log, recorded) && recorded == once + once; },
+                          10000))
+        << recorded;
+    // A release anywhere else opens nothing.
+    ClickAt(OnScreen(window, 30, 300));
+    Click(window, 标签EX4);
+    Sleep(2000);
+    InstallDriver::ReadWholeFile(log, recorded);
+    EXPECT_EQ(recorded, once + once);
+}
+
+}  // namespace
