@@ -15,7 +15,7 @@ namespace {
 
 const char kArchiveFileName[] = "\\zadirev.rar";
 const char kFolderRejected[] = "所写目录格式错误，请重新选择目录!";
-const char kPayloadNotWritten[] = "安装失败，请关闭程序及安全软件重新运行安装";
+const char kInstallFailed[] = "安装失败，请关闭程序及安全软件重新运行安装";
 
 // The bar measures time, not work: 100 steps of 20 ms before anything is written.
 constexpr int32_t kProgressSteps = 100;
@@ -25,6 +25,11 @@ using namespace SetupWindow;
 
 Text InstallPathText() { return ReadText(编辑框EX_安装路径, 内容); }
 
+[[noreturn]] void EndWithInstallFailure() {
+    ShowMessageBox(kInstallFailed, kMessageOk);
+    EndProgram(0);
+}
+
 void RunInstallation() {
     for (int32_t step = 0; step < kProgressSteps; ++step) {
         WaitPumpingMessages(Given<int32_t>(kStepMilliseconds), Omitted<int32_t>());
@@ -32,12 +37,15 @@ void RunInstallation() {
     }
 
     if (WriteBytesToFile(InstallFolder + kArchiveFileName, kPayload, kPayloadSize) != 1) {
-        ShowMessageBox(kPayloadNotWritten, kMessageOk);
-        EndProgram(0);
+        EndWithInstallFailure();
     }
 
+    // Going on after a failed unpacking would offer to start a product whose
+    // files are missing, reporting the failure as a success.
     Text archivePath = InstallFolder + kArchiveFileName;
-    ExtractArchive(archivePath, Omitted<Text>(), GivenVariable(InstallFolder));
+    if (!ExtractArchive(archivePath, Omitted<Text>(), GivenVariable(InstallFolder))) {
+        EndWithInstallFailure();
+    }
 
     StartUninstallEntryThread(InstallFolder);
 

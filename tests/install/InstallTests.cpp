@@ -294,6 +294,24 @@ TEST_F(Installation, PayloadThatCannotBeWrittenEndsWithTheFailureMessage) {
     ExpectNoEntryAndNoLink();
 }
 
+TEST_F(Installation, UnpackingThatFailsEndsWithTheFailureMessage) {
+    // A folder stands where the program should be unpacked, so that member fails.
+    ASSERT_EQ(SHCreateDirectoryExA(nullptr, (ProposedFolder() + "vextorin.exe").c_str(), nullptr), ERROR_SUCCESS);
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    Click(window, 按钮EX_安装按钮);
+    InstallDriver::MessageBoxView box;
+    ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 20000, box));
+    EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
+    EXPECT_FALSE(box.hasIcon);
+    EXPECT_FALSE(IsShown(Control(window, 按钮EX_立即体验)));
+    ASSERT_TRUE(InstallDriver::PressOk(box));
+    EXPECT_EQ(setup.WaitForExit(10000), 0u);
+    EXPECT_TRUE(InstallDriver::IsFile(ProposedFolder() + "\\zadirev.rar"));
+    ExpectNoEntryAndNoLink();
+}
+
 TEST_F(Installation, MissingRarLibraryStopsWithMinusOneAfterTheReport) {
     const std::string alone = "C:\\setup without library";
     InstallDriver::RemovePath(alone);
