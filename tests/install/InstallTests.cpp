@@ -13,6 +13,7 @@
 #include "setup/Globals.h"
 #include "setup/SetupWindow.h"
 #include "tests/install/InstallDriver.h"
+#include "tests/support/Cleanup.h"
 #include "tests/system/RegistryRead.h"
 #include "tests/window/SetupWindowProbe.h"
 
@@ -58,7 +59,7 @@ std::vector<std::string> PayloadMembers() {
 class Installation : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallDriver::RemovePath(ProposedFolder());
+        Cleanup::RemovePath(ProposedFolder());
         DeleteFileA(DesktopLink().c_str());
         DeleteFileA(StartMenuLink().c_str());
         RegDeleteTreeA(HKEY_CURRENT_USER, kUninstallKey);
@@ -227,7 +228,7 @@ TEST_F(Installation, NeitherBoxTickedStillWritesTheEntryAndSwapsTheButtons) {
 
 TEST_F(Installation, TypedFolderWithSpacesAndNoFinalBackslash) {
     const std::string folder = "C:\\Quill Test\\tolvan";
-    InstallDriver::RemovePath("C:\\Quill Test");
+    Cleanup::RemovePath("C:\\Quill Test");
     SetupProcess setup;
     HWND window = Open(setup);
     ASSERT_NE(window, nullptr);
@@ -244,7 +245,7 @@ TEST_F(Installation, TypedFolderWithSpacesAndNoFinalBackslash) {
     EXPECT_EQ(setup.WaitForExit(15000), 0u);
     ExpectRunningFrom(folder);
     EndInstalledProgram();
-    InstallDriver::RemovePath("C:\\Quill Test");
+    Cleanup::RemovePath("C:\\Quill Test");
 }
 
 TEST_F(Installation, RejectedFolderShowsTheMessageThenACorrectedOneInstalls) {
@@ -261,11 +262,11 @@ TEST_F(Installation, RejectedFolderShowsTheMessageThenACorrectedOneInstalls) {
     for (const auto& row : rejected) {
         TypeFolder(window, row.typed);
         Click(window, 按钮EX_安装按钮);
-        InstallDriver::MessageBoxView box;
-        ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 10000, box)) << row.name;
+        MessageBoxes::View box;
+        ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 10000, box)) << row.name;
         EXPECT_EQ(box.caption, "信息：") << row.name;
         EXPECT_EQ(box.text, "所写目录格式错误，请重新选择目录!") << row.name;
-        EXPECT_TRUE(box.hasIcon) << row.name;
+        EXPECT_TRUE(MessageBoxes::ShowsErrorIcon(box)) << row.name;
         ASSERT_TRUE(InstallDriver::PressOk(box)) << row.name;
         EXPECT_FALSE(IsDisabled(Control(window, 按钮EX_安装按钮))) << row.name;
         EXPECT_EQ(ReadPosition(Control(window, 进度条EX1)), 0) << row.name;
@@ -274,7 +275,7 @@ TEST_F(Installation, RejectedFolderShowsTheMessageThenACorrectedOneInstalls) {
     Click(window, 按钮EX_安装按钮);
     ASSERT_TRUE(WaitForTryNow(window));
     ExpectUninstallEntry("C:\\Quill Corrected");
-    InstallDriver::RemovePath("C:\\Quill Corrected");
+    Cleanup::RemovePath("C:\\Quill Corrected");
 }
 
 TEST_F(Installation, PayloadThatCannotBeWrittenEndsWithTheFailureMessage) {
@@ -284,11 +285,11 @@ TEST_F(Installation, PayloadThatCannotBeWrittenEndsWithTheFailureMessage) {
     HWND window = Open(setup);
     ASSERT_NE(window, nullptr);
     Click(window, 按钮EX_安装按钮);
-    InstallDriver::MessageBoxView box;
-    ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 20000, box));
+    MessageBoxes::View box;
+    ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
     EXPECT_EQ(box.caption, "信息：");
     EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
-    EXPECT_FALSE(box.hasIcon);
+    EXPECT_EQ(box.icon, nullptr);
     ASSERT_TRUE(InstallDriver::PressOk(box));
     EXPECT_EQ(setup.WaitForExit(10000), 0u);
     ExpectNoEntryAndNoLink();
@@ -301,10 +302,10 @@ TEST_F(Installation, UnpackingThatFailsEndsWithTheFailureMessage) {
     HWND window = Open(setup);
     ASSERT_NE(window, nullptr);
     Click(window, 按钮EX_安装按钮);
-    InstallDriver::MessageBoxView box;
-    ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 20000, box));
+    MessageBoxes::View box;
+    ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
     EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
-    EXPECT_FALSE(box.hasIcon);
+    EXPECT_EQ(box.icon, nullptr);
     EXPECT_FALSE(IsShown(Control(window, 按钮EX_立即体验)));
     ASSERT_TRUE(InstallDriver::PressOk(box));
     EXPECT_EQ(setup.WaitForExit(10000), 0u);
@@ -314,21 +315,21 @@ TEST_F(Installation, UnpackingThatFailsEndsWithTheFailureMessage) {
 
 TEST_F(Installation, MissingRarLibraryStopsWithMinusOneAfterTheReport) {
     const std::string alone = "C:\\setup without library";
-    InstallDriver::RemovePath(alone);
+    Cleanup::RemovePath(alone);
     CreateDirectoryA(alone.c_str(), nullptr);
     ASSERT_TRUE(CopyFileA(SetupExecutable().c_str(), (alone + "\\setup.exe").c_str(), FALSE));
     SetupProcess setup;
     HWND window = Open(setup, alone + "\\setup.exe");
     ASSERT_NE(window, nullptr);
     Click(window, 按钮EX_安装按钮);
-    InstallDriver::MessageBoxView box;
-    ASSERT_TRUE(InstallDriver::WaitForMessageBox(setup.Id(), 20000, box));
-    EXPECT_TRUE(box.hasIcon);
+    MessageBoxes::View box;
+    ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
+    EXPECT_TRUE(MessageBoxes::ShowsErrorIcon(box));
     ASSERT_TRUE(InstallDriver::PressOk(box));
     EXPECT_EQ(setup.WaitForExit(10000), 0xFFFFFFFFu);
     EXPECT_TRUE(InstallDriver::IsFile(ProposedFolder() + "\\zadirev.rar"));
     ExpectNoEntryAndNoLink();
-    InstallDriver::RemovePath(alone);
+    Cleanup::RemovePath(alone);
 }
 
 TEST_F(Installation, InstallingAgainWritesLinksAndEntryAnew) {
@@ -387,7 +388,7 @@ TEST_F(Installation, BrowseCancelKeepsTheTextAndAChoiceGetsTheSubFolder) {
 
     Click(window, 图片按钮EX_浏览);
     HWND dialog = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (dialog = InstallDriver::FindProcessWindow(setup.Id(), "#32770")); },
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = MessageBoxes::FindProcessWindow(setup.Id(), "#32770")); },
                           10000));
     EXPECT_FALSE(IsWindowEnabled(window));
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -404,7 +405,7 @@ TEST_F(Installation, BrowseCancelKeepsTheTextAndAChoiceGetsTheSubFolder) {
     };
     for (const auto& choice : choices) {
         Click(window, 图片按钮EX_浏览);
-        ASSERT_TRUE(WaitUntil([&] { return (dialog = InstallDriver::FindProcessWindow(setup.Id(), "#32770")); },
+        ASSERT_TRUE(WaitUntil([&] { return (dialog = MessageBoxes::FindProcessWindow(setup.Id(), "#32770")); },
                               10000));
         Sleep(500);  // the tree fills after the dialog shows
         SelectInFolderDialog(setup.Id(), dialog, choice.chosen);

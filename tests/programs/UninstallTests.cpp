@@ -10,6 +10,7 @@
 #include "ProductMembers.h"
 #include "platform/Files.h"
 #include "tests/programs/Scratch.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace {
 
@@ -25,33 +26,14 @@ void WriteFile(const std::string& path) {
     CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
 }
 
-struct BoxSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK TakeMessageBox(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<BoxSearch*>(parameter);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    char className[64] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (processId != search->processId || lstrcmpA(className, "#32770") != 0 || !IsWindowVisible(window)) {
-        return TRUE;
-    }
-    search->found = window;
-    return FALSE;
-}
-
 // Answers the uninstaller's message boxes in turn, until it has ended.
 void AnswerUntilEnded(const PROCESS_INFORMATION& process, int firstAnswer) {
     int answer = firstAnswer;
     for (int attempt = 0; attempt < 600; ++attempt) {
         if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0) return;
-        BoxSearch search{process.dwProcessId, nullptr};
-        EnumWindows(TakeMessageBox, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) continue;
-        PostMessageA(search.found, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+        HWND box = MessageBoxes::FindProcessWindow(process.dwProcessId, "#32770");
+        if (box == nullptr) continue;
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
         answer = IDOK;
         Sleep(200);
     }

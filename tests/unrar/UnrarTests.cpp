@@ -67,14 +67,18 @@ void WriteAll(const std::string& path, const Bytes& bytes) {
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // A fresh empty folder for one test.
+// A folder no earlier test has used: Wine hands out process ids again soon, so
+// a name that already exists belongs to another run and is skipped.
 std::string NewFolder() {
     static int counter = 0;
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    std::string path = std::string(temp) + "unrar-test-" + std::to_string(GetCurrentProcessId()) +
-                       "-" + std::to_string(++counter);
-    CreateDirectoryA(path.c_str(), nullptr);
-    return path;
+    for (;;) {
+        std::string path = std::string(temp) + "unrar-test-" + std::to_string(GetCurrentProcessId()) +
+                           "-" + std::to_string(++counter);
+        if (CreateDirectoryA(path.c_str(), nullptr)) return path;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return path;
+    }
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Cleanup.h"
 #include "tests/window/SetupWindowProbe.h"
 
 using namespace SetupWindowProbe;
@@ -185,6 +186,7 @@ TEST(SetupWindowClose, EveryWayEndsWithExitCodeZeroLeavingNothingBehind) {
         {"WM_CLOSE", [](HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); }},
     };
     std::string folder = AppDataFolder() + "\\tolvan";
+    Cleanup::RemoveInstallation();
     for (const Way& way : ways) {
         SetupProcess setup;
         ASSERT_TRUE(setup.Start());
