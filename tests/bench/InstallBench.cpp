@@ -20,6 +20,7 @@
 #include "platform/Owner.h"
 #include "setup/SetupWindow.h"
 #include "tests/install/InstallDriver.h"
+#include "tests/support/Cleanup.h"
 #include "tests/system/RegistryRead.h"
 #include "tests/window/SetupWindowProbe.h"
 
@@ -73,18 +74,10 @@ bool PollFinely(Condition condition, DWORD milliseconds) {
     return true;
 }
 
-std::string LinkIn(int csidl) {
-    char path[MAX_PATH] = {};
-    SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE);
-    return std::string(path) + "\\Quillmere.lnk";
-}
-
 void RemoveTraces(const std::string& installFolder) {
-    if (!installFolder.empty()) InstallDriver::RemovePath(installFolder);
-    InstallDriver::RemovePath(kCopyFolder);
-    DeleteFileA(LinkIn(CSIDL_DESKTOPDIRECTORY).c_str());
-    DeleteFileA(LinkIn(CSIDL_STARTMENU).c_str());
-    RegDeleteTreeA(HKEY_CURRENT_USER, kUninstallKey);
+    if (!installFolder.empty()) Cleanup::RemovePath(installFolder);
+    Cleanup::RemovePath(kCopyFolder);
+    Cleanup::RemoveInstallation();
 }
 
 // Copies every file below `from` to the same place below `to`, leaving out the
