@@ -93,6 +93,17 @@ struct RARHeaderData {
     unsigned int CmtState;
 };
 
+// The older open record, without the wide name and the callback.
+struct RAROpenArchiveData {
+    char* ArcName;
+    unsigned int OpenMode;
+    unsigned int OpenResult;
+    char* CmtBuf;
+    unsigned int CmtBufSize;
+    unsigned int CmtSize;
+    unsigned int CmtState;
+};
+
 struct RAROpenArchiveDataEx {
     char* ArcName;
     wchar_t* ArcNameW;

@@ -8,19 +8,6 @@
 
 namespace {
 
-// The interface's older open record, without the wide name and the callback.
-#pragma pack(push, 1)
-struct RAROpenArchiveData {
-    char* ArcName;
-    unsigned int OpenMode;
-    unsigned int OpenResult;
-    char* CmtBuf;
-    unsigned int CmtBufSize;
-    unsigned int CmtSize;
-    unsigned int CmtState;
-};
-#pragma pack(pop)
-
 rar::Archive* FromHandle(HANDLE handle) { return static_cast<rar::Archive*>(handle); }
 
 std::string AnsiName(const char* name, const wchar_t* wideName) {

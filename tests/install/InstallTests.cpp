@@ -278,39 +278,35 @@ TEST_F(Installation, RejectedFolderShowsTheMessageThenACorrectedOneInstalls) {
     Cleanup::RemovePath("C:\\Quill Corrected");
 }
 
-TEST_F(Installation, PayloadThatCannotBeWrittenEndsWithTheFailureMessage) {
-    // A folder stands where the archive should go, so the write fails.
-    ASSERT_EQ(SHCreateDirectoryExA(nullptr, (ProposedFolder() + "zadirev.rar").c_str(), nullptr), ERROR_SUCCESS);
-    SetupProcess setup;
-    HWND window = Open(setup);
-    ASSERT_NE(window, nullptr);
-    Click(window, 按钮EX_安装按钮);
-    MessageBoxes::View box;
-    ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
-    EXPECT_EQ(box.caption, "信息：");
-    EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
-    EXPECT_EQ(box.icon, nullptr);
-    ASSERT_TRUE(InstallDriver::PressOk(box));
-    EXPECT_EQ(setup.WaitForExit(10000), 0u);
-    ExpectNoEntryAndNoLink();
-}
-
-TEST_F(Installation, UnpackingThatFailsEndsWithTheFailureMessage) {
-    // A folder stands where the program should be unpacked, so that member fails.
-    ASSERT_EQ(SHCreateDirectoryExA(nullptr, (ProposedFolder() + "vextorin.exe").c_str(), nullptr), ERROR_SUCCESS);
-    SetupProcess setup;
-    HWND window = Open(setup);
-    ASSERT_NE(window, nullptr);
-    Click(window, 按钮EX_安装按钮);
-    MessageBoxes::View box;
-    ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
-    EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
-    EXPECT_EQ(box.icon, nullptr);
-    EXPECT_FALSE(IsShown(Control(window, 按钮EX_立即体验)));
-    ASSERT_TRUE(InstallDriver::PressOk(box));
-    EXPECT_EQ(setup.WaitForExit(10000), 0u);
-    EXPECT_TRUE(InstallDriver::IsFile(ProposedFolder() + "\\zadirev.rar"));
-    ExpectNoEntryAndNoLink();
+// A folder standing where a file must be written makes that step fail: the
+// payload write itself, or the unpacking of the program.
+TEST_F(Installation, AFailedWriteOrUnpackingEndsWithTheFailureMessage) {
+    const struct {
+        const char* blocked;
+        bool archiveWritten;
+    } rows[] = {
+        {"zadirev.rar", false},
+        {"vextorin.exe", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.blocked);
+        Cleanup::RemoveInstallation();
+        ASSERT_EQ(SHCreateDirectoryExA(nullptr, (ProposedFolder() + row.blocked).c_str(), nullptr), ERROR_SUCCESS);
+        SetupProcess setup;
+        HWND window = Open(setup);
+        ASSERT_NE(window, nullptr);
+        Click(window, 按钮EX_安装按钮);
+        MessageBoxes::View box;
+        ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
+        EXPECT_EQ(box.caption, "信息：");
+        EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
+        EXPECT_EQ(box.icon, nullptr);
+        EXPECT_FALSE(IsShown(Control(window, 按钮EX_立即体验)));
+        ASSERT_TRUE(InstallDriver::PressOk(box));
+        EXPECT_EQ(setup.WaitForExit(10000), 0u);
+        EXPECT_EQ(InstallDriver::IsFile(ProposedFolder() + "\\zadirev.rar"), row.archiveWritten);
+        ExpectNoEntryAndNoLink();
+    }
 }
 
 TEST_F(Installation, MissingRarLibraryStopsWithMinusOneAfterTheReport) {
