@@ -5,21 +5,18 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export BUILD_DIR="${BUILD_DIR:-$root/build}"
 
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
-
-run_setup() {
-  source "$root/scripts/wine-env.sh"
-  wine_bench_up
-  cd "$BUILD_DIR/bin"
-  wine ./setup.exe; status=$?
-  wine_bench_down
-  echo "setup.exe ended with exit code $status"
-}
-
-if [ -n "${DISPLAY:-}" ]; then
-  run_setup
-else
-  export -f run_setup; export root
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_setup
+if [ "${1:-}" != "--display-ready" ]; then
+  bash "$root/scripts/install-deps.sh"
+  bash "$root/scripts/build.sh"
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/run.sh" --display-ready
+  fi
 fi
+
+source "$root/scripts/wine-env.sh"
+wine_bench_up
+cd "$BUILD_DIR/bin"
+status=0
+wine ./setup.exe || status=$?
+wine_bench_down
+echo "setup.exe ended with exit code $status"
