@@ -6,7 +6,9 @@ export HOME="${WINE_HOME:-$BUILD_DIR/wine/home}"
 export LC_ALL=zh_CN.UTF-8
 export LANG=zh_CN.UTF-8
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No .NET or Gecko installers, and no menu entries made on the Linux side for
+# the links that the tests create.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 mkdir -p "$WINEPREFIX" "$HOME"
 
 # A persistent wineserver and one warm-up run, both detached from our stdio:
