@@ -56,6 +56,20 @@ std::vector<std::string> PayloadMembers() {
     return members;
 }
 
+// The folder dialog belongs to setup's process; a selection is handed to it the
+// way the dialog's own owner would, with the path placed in setup's memory.
+void SelectInFolderDialog(DWORD processId, HWND dialog, const std::string& path) {
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    ASSERT_NE(process, nullptr);
+    void* remote = VirtualAllocEx(process, nullptr, path.size() + 1, MEM_COMMIT, PAGE_READWRITE);
+    ASSERT_NE(remote, nullptr);
+    WriteProcessMemory(process, remote, path.c_str(), path.size() + 1, nullptr);
+    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(remote));
+    Sleep(300);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+}
+
 class Installation : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,6 +99,18 @@ protected:
     }
     static bool WaitForTryNow(HWND window) {
         return WaitUntil([&] { return IsShown(Control(window, 按钮EX_立即体验)); }, kInstallTimeout);
+    }
+
+    // Browses to `folder` in the folder dialog and confirms it with OK.
+    static void BrowseTo(const SetupProcess& setup, HWND window, const char* folder) {
+        Click(window, 图片按钮EX_浏览);
+        HWND dialog = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (dialog = MessageBoxes::FindProcessWindow(setup.Id(), "#32770")); },
+                              10000));
+        Sleep(500);  // the tree fills after the dialog shows
+        SelectInFolderDialog(setup.Id(), dialog, folder);
+        ClickAt(CentreOf(GetDlgItem(dialog, IDOK)));
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
     }
 
     // Replaces the edit box's text as a user does: select it all, then type.
@@ -224,6 +250,12 @@ TEST_F(Installation, NeitherBoxTickedStillWritesTheEntryAndSwapsTheButtons) {
     EXPECT_FALSE(InstallDriver::IsFile(DesktopLink()));
     ExpectUninstallEntry(ProposedFolder());
     EXPECT_FALSE(IsShown(Control(window, 按钮EX_安装按钮)));
+
+    // With the program gone, try-now still ends setup at once: a message box
+    // would hold the exit back.
+    ASSERT_TRUE(DeleteFileA((ProposedFolder() + "\\vextorin.exe").c_str()));
+    Click(window, 按钮EX_立即体验);
+    EXPECT_EQ(setup.WaitForExit(15000), 0u);
 }
 
 TEST_F(Installation, TypedFolderWithSpacesAndNoFinalBackslash) {
@@ -241,6 +273,9 @@ TEST_F(Installation, TypedFolderWithSpacesAndNoFinalBackslash) {
     EXPECT_TRUE(InstallDriver::IsFile(folder + "\\vextorin.exe"));
     ExpectUninstallEntry(folder);
 
+    // Browsing afterwards changes the box and nothing else.
+    BrowseTo(setup, window, "C:\\windows");
+    EXPECT_EQ(lstrcmpiA(PathText(window).c_str(), "C:\\windows\\tolvan\\"), 0) << PathText(window);
     Click(window, 按钮EX_立即体验);
     EXPECT_EQ(setup.WaitForExit(15000), 0u);
     ExpectRunningFrom(folder);
@@ -358,23 +393,6 @@ TEST_F(Installation, ClosingWhilePacingTakesEffectOnceInstalled) {
     ExpectUninstallEntry(ProposedFolder());
 }
 
-}  // namespace
-
-namespace {
-
-// The folder dialog belongs to setup's process; a selection is handed to it the
-// way the dialog's own owner would, with the path placed in setup's memory.
-void SelectInFolderDialog(DWORD processId, HWND dialog, const std::string& path) {
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
-    ASSERT_NE(process, nullptr);
-    void* remote = VirtualAllocEx(process, nullptr, path.size() + 1, MEM_COMMIT, PAGE_READWRITE);
-    ASSERT_NE(remote, nullptr);
-    WriteProcessMemory(process, remote, path.c_str(), path.size() + 1, nullptr);
-    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(remote));
-    Sleep(300);
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-}
 
 TEST_F(Installation, BrowseCancelKeepsTheTextAndAChoiceGetsTheSubFolder) {
     SetupProcess setup;
@@ -400,13 +418,7 @@ TEST_F(Installation, BrowseCancelKeepsTheTextAndAChoiceGetsTheSubFolder) {
         {"C:\\", "C:\\\\tolvan\\"},
     };
     for (const auto& choice : choices) {
-        Click(window, 图片按钮EX_浏览);
-        ASSERT_TRUE(WaitUntil([&] { return (dialog = MessageBoxes::FindProcessWindow(setup.Id(), "#32770")); },
-                              10000));
-        Sleep(500);  // the tree fills after the dialog shows
-        SelectInFolderDialog(setup.Id(), dialog, choice.chosen);
-        ClickAt(CentreOf(GetDlgItem(dialog, IDOK)));
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+        BrowseTo(setup, window, choice.chosen);
         EXPECT_EQ(lstrcmpiA(PathText(window).c_str(), choice.shown), 0) << PathText(window);
     }
 }
