@@ -393,7 +393,6 @@ TEST_F(Installation, ClosingWhilePacingTakesEffectOnceInstalled) {
     ExpectUninstallEntry(ProposedFolder());
 }
 
-
 TEST_F(Installation, BrowseCancelKeepsTheTextAndAChoiceGetsTheSubFolder) {
     SetupProcess setup;
     HWND window = Open(setup);
