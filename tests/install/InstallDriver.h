@@ -25,7 +25,6 @@ bool PressOk(const MessageBoxes::View& box);
 // Saves a picture of the screen as `name`.png in the build tree's screenshots.
 void SaveScreenshot(const std::string& name);
 
-bool ReadWholeFile(const std::string& path, std::string& bytes);
 bool IsFile(const std::string& path);
 
 }  // namespace InstallDriver

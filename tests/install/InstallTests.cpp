@@ -14,6 +14,7 @@
 #include "setup/SetupWindow.h"
 #include "tests/install/InstallDriver.h"
 #include "tests/support/Cleanup.h"
+#include "tests/support/Scratch.h"
 #include "tests/system/RegistryRead.h"
 #include "tests/window/SetupWindowProbe.h"
 
@@ -203,13 +204,13 @@ TEST_F(Installation, DefaultInstallThenTryNow) {
     EXPECT_FALSE(IsShown(Control(window, 按钮EX_安装按钮)));
 
     std::string payload, written;
-    ASSERT_TRUE(InstallDriver::ReadWholeFile(PAYLOAD_ARCHIVE, payload));
-    ASSERT_TRUE(InstallDriver::ReadWholeFile(folder + "\\zadirev.rar", written));
+    ASSERT_TRUE(ReadWholeFile(PAYLOAD_ARCHIVE, payload));
+    ASSERT_TRUE(ReadWholeFile(folder + "\\zadirev.rar", written));
     EXPECT_TRUE(payload == written) << "zadirev.rar is not the payload byte for byte";
     for (const std::string& member : PayloadMembers()) {
         std::string packed, installed;
-        ASSERT_TRUE(InstallDriver::ReadWholeFile(std::string(PAYLOAD_STAGE) + "\\" + member, packed)) << member;
-        ASSERT_TRUE(InstallDriver::ReadWholeFile(folder + member, installed)) << member;
+        ASSERT_TRUE(ReadWholeFile(std::string(PAYLOAD_STAGE) + "\\" + member, packed)) << member;
+        ASSERT_TRUE(ReadWholeFile(folder + member, installed)) << member;
         EXPECT_TRUE(packed == installed) << member;
     }
 
@@ -462,17 +463,17 @@ TEST_F(Installation, CompanyLabelOpensTheWebsiteOnEachReleaseOverIt) {
     const std::string once = std::string(kWebsiteAddress) + "\n";
     std::string recorded;
     Click(window, 标签EX5);
-    ASSERT_TRUE(WaitUntil([&] { return InstallDriver::ReadWholeFile(log, recorded) && recorded == once; }, 10000))
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(log, recorded) && recorded == once; }, 10000))
         << recorded;
     Click(window, 标签EX5);
-    ASSERT_TRUE(WaitUntil([&] { return InstallDriver::ReadWholeFile(log, recorded) && recorded == once + once; },
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(log, recorded) && recorded == once + once; },
                           10000))
         << recorded;
     // A release anywhere else opens nothing.
     ClickAt(OnScreen(window, 30, 300));
     Click(window, 标签EX4);
     Sleep(2000);
-    InstallDriver::ReadWholeFile(log, recorded);
+    ReadWholeFile(log, recorded);
     EXPECT_EQ(recorded, once + once);
 }
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/ShellFunctions.h"
-#include "tests/programs/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/Programs.h"
 #include "platform/Files.h"
-#include "tests/programs/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -60,7 +60,11 @@ protected:
         return ReadReport();
     }
 
-    Report ReadReport() const { return ParseReport(ReadWholeFile(reportPath_)); }
+    Report ReadReport() const {
+        std::string text;
+        ReadWholeFile(reportPath_, text);
+        return ParseReport(text);
+    }
 
     ScratchFolder scratch_;
     std::string reportPath_;

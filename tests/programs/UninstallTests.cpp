@@ -9,7 +9,7 @@
 
 #include "ProductMembers.h"
 #include "platform/Files.h"
-#include "tests/programs/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/MessageBoxes.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "tests/support/Cleanup.h"
 
 #include <windows.h>
-#include <shellapi.h>
 #include <shlobj.h>
 
 namespace Cleanup {
@@ -17,15 +16,25 @@ std::string SpecialFolder(int csidl) {
 }  // namespace
 
 void RemovePath(const std::string& path) {
-    std::string list = path;
-    while (!list.empty() && list.back() == '\\') list.pop_back();
-    if (GetFileAttributesA(list.c_str()) == INVALID_FILE_ATTRIBUTES) return;
-    list.push_back('\0');  // a list of one, ended by a second zero
-    SHFILEOPSTRUCTA operation{};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = list.c_str();
-    operation.fFlags = FOF_NO_UI;
-    SHFileOperationA(&operation);
+    std::string target = path;
+    while (!target.empty() && target.back() == '\\') target.pop_back();
+    DWORD attributes = GetFileAttributesA(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        DeleteFileA(target.c_str());
+        return;
+    }
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((target + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = found.cFileName;
+            if (name != "." && name != "..") RemovePath(target + "\\" + name);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(target.c_str());
 }
 
 void RemoveInstallation() {

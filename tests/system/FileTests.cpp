@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
-#include "tests/system/Scratch.h"
+#include "tests/system/TextFiles.h"
 
 namespace {
 

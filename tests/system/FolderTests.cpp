@@ -5,7 +5,7 @@
 #include "helpers/Folders.h"
 #include "helpers/ShellOpen.h"
 #include "platform/Files.h"
-#include "tests/system/Scratch.h"
+#include "tests/system/TextFiles.h"
 
 namespace {
 
