@@ -3,4 +3,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 # Bring the bench up when nobody has (a test run from an IDE, say).
 if ! pgrep -f 'system32\\services\.exe' >/dev/null 2>&1; then wine_bench_up; fi
-exec wine "$@"
+
+# The program's output goes through a file of its own: a process that Wine
+# starts on its behalf may inherit its standard handles and outlive it, and
+# would then hold the caller's pipe open long after the program has ended.
+output=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
+wine "$@" </dev/null >"$output" 2>&1
+status=$?
+cat "$output"
+rm -f "$output"
+exit "$status"
