@@ -10,9 +10,17 @@ ExternalProject_Add(host_tools
     -DCMAKE_C_COMPILER=gcc
     -DCMAKE_CXX_COMPILER=g++
     -DCMAKE_BUILD_TYPE=Release
+  BUILD_COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS ${CMAKE_COMMAND} --build <BINARY_DIR> --target rarpack
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
+
+# The native reader's extraction benchmark is built with everything, but not
+# when only setup.exe is asked for.
+add_custom_target(host_benchmarks ALL
+  COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS ${CMAKE_COMMAND} --build ${HOST_TOOLS_DIR} --target bench_extract
+  DEPENDS host_tools
+  USES_TERMINAL)
 
 # The archive writer: the payload and the test fixtures are packed with it.
 # Whatever runs it depends on the host_tools target.

@@ -1,34 +1,24 @@
 #!/usr/bin/env bash
-# Opens setup.exe under Wine, saves a picture of the screen with its window in
-# the build tree (screenshots/window.png), then closes it with Esc.
+# Opens setup.exe under Wine, saves a picture of its window in the build tree
+# (screenshots/window.png), then closes it with Esc.
 set -uo pipefail
 build_dir=${1:?build folder}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 export BUILD_DIR="$build_dir"
 source "$root/scripts/wine-env.sh"
-mkdir -p "$build_dir/screenshots"
 shot="$build_dir/screenshots/window.png"
-rm -f "$shot"
 
 cd "$build_dir/bin"
 wine ./setup.exe </dev/null >/dev/null 2>&1 &
 setup_pid=$!
 
-window=""
-for _ in $(seq 1 150); do
-  window=$(xdotool search --name 'Dovrantel' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+window=$(bash "$root/scripts/window-shot.sh" 'Dovrantel' "$shot")
+status=$?
 if [ -z "$window" ]; then
   echo "setup window did not appear"
   kill "$setup_pid" 2>/dev/null
   exit 1
 fi
-sleep 1.5  # let the first paint finish
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
-status=$?
 
 xdotool windowactivate "$window" 2>/dev/null
 xdotool key --window "$window" Escape 2>/dev/null
