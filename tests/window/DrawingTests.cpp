@@ -2,6 +2,8 @@
 // the screen at the controls' places while real input moves over them.
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "tests/window/WindowFixture.h"
@@ -109,6 +111,33 @@ TEST_F(DrawingTest, ProgressBarFillsAlongItsLengthByPosition) {
     ExUi::WriteInteger("SetupWindow", "进度条EX1", "位置", 100);
     Pump(100);
     EXPECT_SHOWS("progress-fill.bmp", bar, 3 * quarter, 2);
+}
+
+// The label draws "1.2版本" in the face the prefix gives for 宋体; its ink must
+// stand centred over the product mark that the face carries below it.
+TEST_F(DrawingTest, VersionLabelIsCentredOverTheMark) {
+    ExUi::Picture face = Load("face.bmp");
+    auto red = [&](int x, int y) { return static_cast<int>((face.Pixels[y * face.Width + x] >> 16) & 0xFF); };
+    struct Columns {
+        int left = INT_MAX, right = INT_MIN;
+        void Take(int x) { left = std::min(left, x), right = std::max(right, x); }
+    } mark, ink;
+    // The mark is the blue tile between the label and the product name.
+    for (int y = 70; y < 134; ++y) {
+        for (int x = 0; x < face.Width; ++x) {
+            if (red(x, y) < 150) mark.Take(x);
+        }
+    }
+    RECT label = PlaceOf("标签EX6");
+    for (int y = label.top; y < label.bottom; ++y) {
+        for (int x = label.left; x < label.right; ++x) {
+            if (abs(GetRValue(Shown(label, x - label.left, y - label.top)) - red(x, y)) > 48) ink.Take(x);
+        }
+    }
+    ASSERT_LE(mark.left, mark.right);
+    ASSERT_LE(ink.left, ink.right) << "the label shows no ink";
+    EXPECT_LE(abs((ink.left + ink.right) - (mark.left + mark.right)), 2)
+        << "ink " << ink.left << "-" << ink.right << ", mark " << mark.left << "-" << mark.right;
 }
 
 }  // namespace

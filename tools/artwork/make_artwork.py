@@ -52,6 +52,14 @@ BROWSE_BUTTON = (549, 384, 16, 16)
 CONTROL_BUTTON_SIZE = (50, 35)
 BUTTON_SIZE = (174, 46)
 
+# The version label (296, 45) draws "1.2版本" from its left edge at 12 px in
+# WenQuanYi Zen Hei Sharp, the face our Wine prefix gives for 宋体: its ink
+# covers columns 296 to 335 of the window. The mark, the name and the slogan
+# stand on that axis, so the label sits centred above the mark.
+VERSION_INK = (296, 335)
+HEADER_AXIS = (VERSION_INK[0] + VERSION_INK[1] + 1) / 2
+LOGO_SIZE = 64
+
 
 def font(path, size):
     return ImageFont.truetype(path, size * SCALE)
@@ -137,11 +145,12 @@ def draw_face():
     draw = ImageDraw.Draw(face)
     draw.line([0, HEADER_HEIGHT * SCALE, width * SCALE, HEADER_HEIGHT * SCALE], fill=(214, 226, 242), width=SCALE)
 
-    # Product mark and name; the version label sits above them at 296, 45.
-    logo = draw_logo(64)
-    face.alpha_composite(logo, ((width // 2 - 32) * SCALE, 70 * SCALE))
-    centred_text(draw, [0, 142 * SCALE, width * SCALE, 176 * SCALE], "Quillmere", font(LATIN_FONT, 26), BLUE_DARK)
-    centred_text(draw, [0, 178 * SCALE, width * SCALE, 198 * SCALE], "轻松安装 · 即刻开始", font(CJK_FONT, 13),
+    # Product mark and name below the version label, on its axis.
+    logo = draw_logo(LOGO_SIZE)
+    face.alpha_composite(logo, (round((HEADER_AXIS - LOGO_SIZE / 2) * SCALE), 70 * SCALE))
+    left, right = (HEADER_AXIS - width / 2) * SCALE, (HEADER_AXIS + width / 2) * SCALE
+    centred_text(draw, [left, 142 * SCALE, right, 176 * SCALE], "Quillmere", font(LATIN_FONT, 26), BLUE_DARK)
+    centred_text(draw, [left, 178 * SCALE, right, 198 * SCALE], "轻松安装 · 即刻开始", font(CJK_FONT, 13),
                  (96, 120, 156))
 
     # Track of the progress bar; the bar's fill is drawn over it.
