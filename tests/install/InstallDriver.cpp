@@ -28,6 +28,12 @@ void SaveScreenshot(const std::string& name) {
     }
 }
 
+void SaveDialogScreenshot(HWND dialog, const std::string& name) {
+    SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(500);
+    SaveScreenshot(name);
+}
+
 bool IsFile(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

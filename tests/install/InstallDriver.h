@@ -25,6 +25,10 @@ bool PressOk(const MessageBoxes::View& box);
 // Saves a picture of the screen as `name`.png in the build tree's screenshots.
 void SaveScreenshot(const std::string& name);
 
+// The same with a dialog of setup's moved first to the screen's top left,
+// clear of the layered setup window: Wine on Xvfb draws a dialog over it black.
+void SaveDialogScreenshot(HWND dialog, const std::string& name);
+
 bool IsFile(const std::string& path);
 
 }  // namespace InstallDriver

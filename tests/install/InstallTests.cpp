@@ -303,6 +303,7 @@ TEST_F(Installation, RejectedFolderShowsTheMessageThenACorrectedOneInstalls) {
         EXPECT_EQ(box.caption, "信息：") << row.name;
         EXPECT_EQ(box.text, "所写目录格式错误，请重新选择目录!") << row.name;
         EXPECT_TRUE(MessageBoxes::ShowsErrorIcon(box)) << row.name;
+        InstallDriver::SaveDialogScreenshot(box.window, "rejected-folder");
         ASSERT_TRUE(InstallDriver::PressOk(box)) << row.name;
         EXPECT_FALSE(IsDisabled(Control(window, 按钮EX_安装按钮))) << row.name;
         EXPECT_EQ(ReadPosition(Control(window, 进度条EX1)), 0) << row.name;
@@ -405,6 +406,8 @@ TEST_F(Installation, BrowseCancelKeepsTheTextAndAChoiceGetsTheSubFolder) {
     ASSERT_TRUE(WaitUntil([&] { return (dialog = MessageBoxes::FindProcessWindow(setup.Id(), "#32770")); },
                           10000));
     EXPECT_FALSE(IsWindowEnabled(window));
+    Sleep(500);  // the tree fills after the dialog shows
+    InstallDriver::SaveDialogScreenshot(dialog, "folder-dialog");
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
     EXPECT_TRUE(IsWindowEnabled(window));
