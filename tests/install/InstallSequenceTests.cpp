@@ -53,8 +53,8 @@ TEST_F(Installation, TypingAndBrowsingWhilePacedLeaveTheInstallFolder) {
 }
 
 // With no shortcut to make, the installation returns right after starting the
-// entry's thread, and a close that is already waiting ends setup at once: the
-// end of the program has to wait for the thread to finish the entry.
+// entry's thread, and a close that is already waiting ends setup at once; the
+// entry is whole all the same, as the end of the program waits for the thread.
 TEST_F(Installation, ClosingRightAfterInstallingLeavesAllSevenValues) {
     const struct {
         const char* moment;
