@@ -6,17 +6,14 @@
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
 
-namespace {
-
-bool NamesMatch(const Text& entryName, const Text& wantedName, Truth matchCase) {
+Truth ProcessEntryMatches(const PROCESSENTRY32& entry, const Text& imageName, Truth matchCase) {
+    const Text entryName = BytesToText(entry.szExeFile);
     // A process that is still starting or already gone can be listed without a
     // name; an empty wanted name must never pick it and end a stranger.
-    if (entryName.empty()) return false;
-    if (matchCase) return entryName == wantedName;
-    return LowerCaseText(entryName) == LowerCaseText(wantedName);
+    if (entryName.empty()) return 0;
+    if (matchCase) return entryName == imageName ? 1 : 0;
+    return LowerCaseText(entryName) == LowerCaseText(imageName) ? 1 : 0;
 }
-
-}  // namespace
 
 uint32_t FindProcessIdByName(const Text& imageName, OptionalArgument<Truth> matchCase) {
     KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
@@ -25,7 +22,7 @@ uint32_t FindProcessIdByName(const Text& imageName, OptionalArgument<Truth> matc
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
     for (BOOL read = Process32First(snapshot.get(), &entry); read; read = Process32Next(snapshot.get(), &entry)) {
-        if (NamesMatch(BytesToText(entry.szExeFile), imageName, matchCase.Value)) return entry.th32ProcessID;
+        if (ProcessEntryMatches(entry, imageName, matchCase.Value)) return entry.th32ProcessID;
     }
     return 0;
 }

@@ -2,16 +2,51 @@
 
 #include <windows.h>
 
-#include <atomic>
+#include "platform/Owner.h"
 
 namespace {
 
-std::atomic<long> gRunningThreads{0};
+// The library's threads that have not yet returned. The count and the event
+// change together under one lock, so the event is signalled exactly while the
+// count is zero, however starts and ends on different threads interleave.
+class RunningThreads {
+public:
+    RunningThreads() : allDone_(CreateEventA(nullptr, TRUE, TRUE, nullptr)) { InitializeCriticalSection(&lock_); }
+    RunningThreads(const RunningThreads&) = delete;
+    RunningThreads& operator=(const RunningThreads&) = delete;
 
-// Manual-reset, signalled while no thread of the library runs.
-HANDLE AllThreadsDoneEvent() {
-    static HANDLE event = CreateEventA(nullptr, TRUE, TRUE, nullptr);
-    return event;
+    void Started() {
+        EnterCriticalSection(&lock_);
+        if (count_++ == 0) ResetEvent(allDone_.get());
+        LeaveCriticalSection(&lock_);
+    }
+
+    void Ended() {
+        EnterCriticalSection(&lock_);
+        if (--count_ == 0) SetEvent(allDone_.get());
+        LeaveCriticalSection(&lock_);
+    }
+
+    Truth WaitUntilNoneRuns(DWORD milliseconds) {
+        if (allDone_.valid()) return WaitForSingleObject(allDone_.get(), milliseconds) == WAIT_OBJECT_0 ? 1 : 0;
+        // Without an event to wait on, the count alone answers.
+        EnterCriticalSection(&lock_);
+        const bool noneRuns = count_ == 0;
+        LeaveCriticalSection(&lock_);
+        return noneRuns ? 1 : 0;
+    }
+
+private:
+    CRITICAL_SECTION lock_;
+    KernelHandle allDone_;  // manual-reset, signalled while no thread runs
+    long count_ = 0;
+};
+
+// Made once and never destroyed: a thread may still be ending while the
+// program's static objects go away.
+RunningThreads& Running() {
+    static RunningThreads* running = new RunningThreads;
+    return *running;
 }
 
 struct ThreadStart {
@@ -23,7 +58,7 @@ DWORD WINAPI ThreadMain(void* parameter) {
     ThreadStart start = *static_cast<ThreadStart*>(parameter);
     delete static_cast<ThreadStart*>(parameter);
     start.routine(start.argument);
-    if (--gRunningThreads == 0) SetEvent(AllThreadsDoneEvent());
+    Running().Ended();
     return 0;
 }
 
@@ -35,11 +70,12 @@ Truth CreateThread(ThreadRoutine routine, OptionalArgument<intptr_t> startArgume
                    OptionalArgument<void**> handleVariable) {
     if (routine == nullptr) return 0;
     auto* start = new ThreadStart{routine, startArgument.Value};
-    if (gRunningThreads++ == 0) ResetEvent(AllThreadsDoneEvent());
+    // Counted before the thread exists, so that it cannot end uncounted.
+    Running().Started();
     HANDLE thread = ::CreateThread(nullptr, 0, ThreadMain, start, 0, nullptr);
     if (thread == nullptr) {
         delete start;
-        if (--gRunningThreads == 0) SetEvent(AllThreadsDoneEvent());
+        Running().Ended();
         return 0;
     }
     if (handleVariable.IsGiven && handleVariable.Value != nullptr) {
@@ -52,7 +88,4 @@ Truth CreateThread(ThreadRoutine routine, OptionalArgument<intptr_t> startArgume
 
 }  // namespace ThreadLibrary
 
-void WaitForProgramThreads(uint32_t milliseconds) {
-    if (gRunningThreads.load() == 0) return;
-    WaitForSingleObject(AllThreadsDoneEvent(), milliseconds);
-}
+Truth WaitForProgramThreads(uint32_t milliseconds) { return Running().WaitUntilNoneRuns(milliseconds); }

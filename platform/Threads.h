@@ -18,6 +18,6 @@ Truth CreateThread(ThreadRoutine routine, OptionalArgument<intptr_t> startArgume
 }  // namespace ThreadLibrary
 
 // Waits until every thread started through the library has returned, or until
-// `milliseconds` have passed. The end of the program calls it so that a thread
-// still writing is not cut off half-way.
-void WaitForProgramThreads(uint32_t milliseconds);
+// `milliseconds` have passed; true when none is left running. The end of the
+// program calls it so that a thread still writing is not cut off half-way.
+Truth WaitForProgramThreads(uint32_t milliseconds);

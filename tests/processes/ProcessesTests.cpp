@@ -1,8 +1,10 @@
 // Finding and ending processes by image name, against real processes: a small
 // waiting program is copied under the names in question and started.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,36 @@ TEST_F(ProcessesTest, FindsAndEndsOnlyTheWholeNameAsAsked) {
             EXPECT_TRUE(child.IsRunning());
         }
         children_.clear();
+    }
+}
+
+// Entries the platform may list but a test cannot start a process for: an
+// entry without a name, and a name that fills the whole field with no zero.
+TEST(ProcessEntryMatches, AnEntryWithoutANameMatchesNoWantedName) {
+    const std::string fullField(MAX_PATH, 'a');
+    const struct {
+        std::string entryName;
+        const char* wanted;
+        bool matches;
+        const char* guards;
+    } rows[] = {
+        {"", "", false, "the empty name never picks a nameless entry"},
+        {"", "marlquest.exe", false, "a nameless entry is nobody's"},
+        {"marlquest.exe", "", false, "the empty name picks no named entry"},
+        {"marlquest.exe", "MARLQUEST.EXE", true, "the seam compares as the lookup does"},
+        {fullField, fullField.c_str(), true, "a name as long as the field, read to its end and no further"},
+        {fullField, "aaa", false, "and compared whole"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.guards);
+        PROCESSENTRY32 entry = {};
+        entry.dwSize = sizeof entry;
+        entry.th32ProcessID = 4242;
+        std::memcpy(entry.szExeFile, row.entryName.data(), row.entryName.size());
+        EXPECT_EQ(ProcessEntryMatches(entry, row.wanted, 0), row.matches ? 1 : 0);
+        if (row.entryName == row.wanted) {
+            EXPECT_EQ(ProcessEntryMatches(entry, row.wanted, 1), row.matches ? 1 : 0) << "matching case";
+        }
     }
 }
 

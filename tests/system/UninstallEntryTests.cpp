@@ -79,7 +79,7 @@ TEST_F(UninstallEntry, ThreadWritesFromItsOwnCopy) {
     Text installFolder = "C:\\Users\\u\\AppData\\Roaming\\\\tolvan\\";
     ASSERT_EQ(StartUninstallEntryThread(installFolder), 1);
     installFolder.assign(200, 'x');
-    WaitForProgramThreads(10000);
+    ASSERT_TRUE(WaitForProgramThreads(10000));
     ExpectEntry("C:\\Users\\u\\AppData\\Roaming\\\\tolvan\\", "written by the thread");
 }
 

@@ -33,11 +33,13 @@ public:
     SetupProcess(const SetupProcess&) = delete;
     SetupProcess& operator=(const SetupProcess&) = delete;
 
-    bool Start(const std::string& executable = SetupExecutable()) {
+    // Started in `currentFolder`, or in the executable's own folder when none is given.
+    bool Start(const std::string& executable = SetupExecutable(), const std::string& currentFolder = "") {
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         std::string commandLine = "\"" + executable + "\"";
-        std::string folder = executable.substr(0, executable.find_last_of('\\'));
+        std::string folder =
+            currentFolder.empty() ? executable.substr(0, executable.find_last_of('\\')) : currentFolder;
         if (!CreateProcessA(executable.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                             folder.c_str(), &startup, &info_)) {
             return false;
