@@ -16,6 +16,7 @@ if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
   export XAUTHORITY="$base/Xauthority"
 fi
 export WINEPREFIX="$base/prefix" WINE_HOME="$base/home" TMPDIR="$base"
+# shellcheck disable=SC2016  # expanded by the inner shell
 exec setpriv --reuid=65534 --regid=65534 --clear-groups bash -c '
   source "$0/scripts/wine-env.sh"
   wine_bench_up
