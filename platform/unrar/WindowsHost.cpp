@@ -43,7 +43,7 @@ public:
             if (got == 0) break;
             total += got;
         }
-        mPosition += total;
+        if (mPosition != UINT64_MAX) mPosition += total;
         return int64_t(total);
     }
 

@@ -38,7 +38,7 @@ public:
             mPosition = UINT64_MAX;  // unknown: the next seek moves the stream
             return -1;
         }
-        mPosition += got;
+        if (mPosition != UINT64_MAX) mPosition += got;
         return int64_t(got);
     }
 
