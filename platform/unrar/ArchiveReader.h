@@ -52,6 +52,7 @@ public:
 // trail it (0x40 or more); "\" and "/" separate only as characters of their own,
 // never as the trail byte of such a character.
 size_t CharacterLength(const std::string& text, size_t at, ReaderHost& host);
+// `length` is what CharacterLength gives at `at`.
 bool IsSeparatorAt(const std::string& text, size_t at, size_t length);
 
 // The stored member path as it may be written below a destination: elements
