@@ -17,22 +17,6 @@ HKEY RootKey(int32_t root) {
     }
 }
 
-// Position of the last backslash that is a character of its own, not the trail
-// byte of a two-byte character; -1 when there is none.
-int32_t LastSeparator(const Text& path) {
-    int32_t last = -1;
-    int32_t length = TextLength(path);
-    for (int32_t i = 0; i < length; ++i) {
-        unsigned char byte = static_cast<unsigned char>(path[i]);
-        if (byte >= 0x80) {
-            ++i;
-        } else if (byte == '\\') {
-            last = i;
-        }
-    }
-    return last;
-}
-
 }  // namespace
 
 Truth WriteRegistryText(int32_t root, const Text& fullPath, const Text& value) {

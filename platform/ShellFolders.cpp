@@ -18,10 +18,7 @@ Text WithBackslash(const char* path, UINT length) {
     if (length == 0) return Text();
     Text text(path, length);
     // A backslash that is the trail byte of a two-byte character does not count.
-    if (text.back() != '\\' || CharPrevA(text.c_str(), text.c_str() + text.size()) !=
-                                   text.c_str() + text.size() - 1) {
-        text += '\\';
-    }
+    if (LastSeparator(text) != TextLength(text) - 1) text += '\\';
     return text;
 }
 

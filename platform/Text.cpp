@@ -4,21 +4,13 @@
 
 namespace {
 
-bool IsLeadByte(unsigned char byte) { return byte >= 0x80; }
-
-// Length of the character that begins at `pos`: 2 for a lead byte followed by
-// another byte, else 1.
-size_t CharLength(const Text& text, size_t pos) {
-    return IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
-}
-
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool MatchesAt(const Text& text, size_t pos, const Text& sought, TextCase textCase) {
     if (text.size() - pos < sought.size()) return false;
     size_t i = 0;
     while (i < sought.size()) {
-        size_t len = CharLength(sought, i);
+        size_t len = CharacterLength(sought, i);
         if (len == 2 || textCase == TextCase::Exact) {
             if (std::memcmp(text.data() + pos + i, sought.data() + i, len) != 0) return false;
         } else if (FoldAscii(text[pos + i]) != FoldAscii(sought[i])) {
@@ -32,7 +24,7 @@ bool MatchesAt(const Text& text, size_t pos, const Text& sought, TextCase textCa
 // 0-based offset of the first match at a character boundary at or after `from`.
 size_t FindFrom(const Text& text, const Text& sought, size_t from, TextCase textCase) {
     if (sought.empty()) return Text::npos;
-    for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+    for (size_t pos = 0; pos < text.size(); pos += CharacterLength(text, pos)) {
         if (pos >= from && MatchesAt(text, pos, sought, textCase)) return pos;
     }
     return Text::npos;
@@ -47,6 +39,18 @@ bool IsSpaceAt(const Text& text, size_t pos, size_t len) {
 }  // namespace
 
 int32_t TextLength(const Text& text) { return static_cast<int32_t>(text.size()); }
+
+size_t CharacterLength(const Text& text, size_t pos) {
+    return static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < text.size() ? 2 : 1;
+}
+
+int32_t LastSeparator(const Text& path) {
+    int32_t last = -1;
+    for (size_t pos = 0; pos < path.size(); pos += CharacterLength(path, pos)) {
+        if (path[pos] == '\\') last = static_cast<int32_t>(pos);
+    }
+    return last;
+}
 
 Text LeftText(const Text& text, int32_t count) {
     if (count <= 0) return Text();
@@ -67,8 +71,8 @@ int32_t FindText(const Text& text, const Text& sought, int32_t start, TextCase t
 
 Text LowerCaseText(const Text& text) {
     Text result = text;
-    for (size_t pos = 0; pos < result.size(); pos += CharLength(result, pos)) {
-        if (CharLength(result, pos) == 1) result[pos] = FoldAscii(result[pos]);
+    for (size_t pos = 0; pos < result.size(); pos += CharacterLength(result, pos)) {
+        if (CharacterLength(result, pos) == 1) result[pos] = FoldAscii(result[pos]);
     }
     return result;
 }
@@ -77,7 +81,7 @@ Text FullWidthText(const Text& text) {
     Text result;
     result.reserve(text.size() * 2);
     for (size_t pos = 0; pos < text.size();) {
-        size_t len = CharLength(text, pos);
+        size_t len = CharacterLength(text, pos);
         unsigned char c = static_cast<unsigned char>(text[pos]);
         if (len == 1 && c >= 0x20 && c <= 0x7E) {
             if (c == ' ') {
@@ -105,7 +109,7 @@ Text ReplaceText(const Text& text, const Text& sought, const Text& replacement, 
             result += replacement;
             pos += sought.size();
         } else {
-            size_t len = CharLength(text, pos);
+            size_t len = CharacterLength(text, pos);
             result.append(text, pos, len);
             pos += len;
         }
@@ -128,7 +132,7 @@ std::vector<Text> SplitText(const Text& text, const Text& separator) {
             pos += separator.size();
             begin = pos;
         } else {
-            pos += CharLength(text, pos);
+            pos += CharacterLength(text, pos);
         }
     }
     if (begin < text.size()) pieces.push_back(text.substr(begin));
@@ -140,7 +144,7 @@ Text TrimSpaces(const Text& text) {
     size_t end = 0;  // one past the last character that is not a space
     bool leading = true;
     for (size_t pos = 0; pos < text.size();) {
-        size_t len = CharLength(text, pos);
+        size_t len = CharacterLength(text, pos);
         bool space = IsSpaceAt(text, pos, len);
         if (leading && space) {
             begin = pos + len;

@@ -38,6 +38,15 @@ enum class TextCase { Exact, IgnoreAscii };
 
 int32_t TextLength(const Text& text);
 
+// The two-byte rule, kept here for every caller: a byte of 0x80 or more begins
+// a two-byte character. The length of the character that begins at `pos`: 2,
+// or 1 for a one-byte character and for a lead byte that ends the text.
+size_t CharacterLength(const Text& text, size_t pos);
+
+// 0-based position of the last backslash that is a character of its own, not
+// the trail byte of a two-byte character; -1 when there is none.
+int32_t LastSeparator(const Text& path);
+
 // The first or last `count` bytes; 0 or less gives the empty text, more than the
 // length the whole text.
 Text LeftText(const Text& text, int32_t count);

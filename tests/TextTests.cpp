@@ -35,6 +35,28 @@ TEST(TextOperations, LeftAndRightCountBytes) {
     EXPECT_EQ(TextLength(Text()), 0);
 }
 
+// The separator rule that the registry writer and the special folders share.
+TEST(TextOperations, LastSeparatorIsABackslashOfItsOwn) {
+    const struct {
+        const char* name;
+        Text path;
+        int32_t expected;
+    } cases[] = {
+        {"none", "abc", -1},
+        {"empty text", "", -1},
+        {"the last of several", "a\\b\\c", 3},
+        {"at the end", "C:\\dir\\", 6},
+        {"trail byte at the end is none", "C:\\dir" + kCheng, 2},
+        {"trail byte in a folder name", "C:\\d" + kCheng + "x", 2},
+        {"a backslash after the character", "C:\\d" + kCheng + "\\", 6},
+        {"a lead byte alone at the end", "a\\\xD5", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LastSeparator(c.path), c.expected) << c.name;
+    EXPECT_EQ(CharacterLength(kCheng, 0), 2u);
+    EXPECT_EQ(CharacterLength("\xD5", 0), 1u) << "a lead byte that ends the text";
+    EXPECT_EQ(CharacterLength("\\", 0), 1u);
+}
+
 struct FindCase {
     const char* name;
     Text text;

@@ -15,16 +15,6 @@ namespace {
 constexpr size_t kCopyBufferSize = 256 * 1024;
 constexpr size_t kPasswordBufferSize = 128;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-// 2 where a two-byte character starts at `at`. A lead byte before a byte that
-// cannot trail (a separator or a dot, say) stands alone, as Windows reads it.
-size_t CharacterLength(const std::string& text, size_t at, ReaderHost& host) {
-    bool pair = host.IsLeadByte(uint8_t(text[at])) && at + 1 < text.size() &&
-                uint8_t(text[at + 1]) >= 0x40;
-    return pair ? 2 : 1;
-}
-
 bool IsDotsOnly(const std::string& element) {
     // Windows drops trailing dots and spaces, so ". ." or "..." may act as "..".
     return element.find_first_not_of(". ") == std::string::npos;
@@ -59,7 +49,54 @@ uint32_t WindowsAttributes(uint8_t hostOs, uint32_t stored, bool isDirectory) {
     return attributes == 0 ? uint32_t(kAttributeArchive) : attributes;
 }
 
+// Compares the ASCII letters of `text` and `upper` without regard to case.
+bool EqualsIgnoringCase(const std::string& text, const char* upper) {
+    size_t length = std::strlen(upper);
+    if (text.size() != length) return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (std::toupper(static_cast<unsigned char>(text[i])) != upper[i]) return false;
+    }
+    return true;
+}
+
+bool IsDeviceElement(const std::string& element) {
+    // Windows reads "nul.txt", "NUL..", "nul .log" and "con:" as the device alike.
+    std::string base = element.substr(0, element.find_first_of(".:"));
+    base.erase(base.find_last_not_of(' ') + 1);
+    for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+        if (EqualsIgnoringCase(base, device)) return true;
+    }
+    return base.size() == 4 && (EqualsIgnoringCase(base.substr(0, 3), "COM") ||
+                                EqualsIgnoringCase(base.substr(0, 3), "LPT")) &&
+           std::isdigit(static_cast<unsigned char>(base[3]));
+}
+
 }  // namespace
+
+size_t CharacterLength(const std::string& text, size_t at, ReaderHost& host) {
+    // A lead byte before a byte that cannot trail (a separator or a dot, say)
+    // stands alone, as Windows reads it.
+    bool pair = host.IsLeadByte(uint8_t(text[at])) && at + 1 < text.size() &&
+                uint8_t(text[at + 1]) >= 0x40;
+    return pair ? 2 : 1;
+}
+
+bool IsSeparatorAt(const std::string& text, size_t at, size_t length) {
+    return length == 1 && (text[at] == '\\' || text[at] == '/');
+}
+
+bool NamesDevice(const std::string& path, ReaderHost& host) {
+    size_t begin = 0;
+    for (size_t i = 0; i <= path.size();) {
+        size_t length = i < path.size() ? CharacterLength(path, i, host) : 1;
+        if (i == path.size() || IsSeparatorAt(path, i, length)) {
+            if (IsDeviceElement(path.substr(begin, i - begin))) return true;
+            begin = i + length;
+        }
+        i += length;
+    }
+    return false;
+}
 
 std::string SafeRelativePath(const std::string& storedName, ReaderHost& host) {
     std::string path;
@@ -79,7 +116,7 @@ std::string SafeRelativePath(const std::string& storedName, ReaderHost& host) {
     };
     for (size_t i = 0; i < storedName.size();) {
         size_t length = CharacterLength(storedName, i, host);  // a trail byte may be "\"
-        if (length == 1 && IsSeparator(storedName[i])) {
+        if (IsSeparatorAt(storedName, i, length)) {
             flush();
         } else {
             element.append(storedName, i, length);
@@ -276,39 +313,55 @@ int Archive::CheckPassword() {
     return mPassword.empty() ? ERAR_MISSING_PASSWORD : ERAR_SUCCESS;
 }
 
-std::string Archive::OutputPath(const char* destPath, const char* destName) const {
+// The path to write the member to; `device` tells that a part of it taken from
+// the member's name would open a device instead of a file.
+std::string Archive::OutputPath(const char* destPath, const char* destName, bool& device) const {
+    device = false;
     if (destName && *destName) return destName;
     std::string relative = SafeRelativePath(mMember.Name, mHost);
+    device = NamesDevice(relative, mHost);
     if (relative.empty()) return relative;
     std::string path = destPath ? destPath : "";
     if (path.empty()) return relative;
     bool endsWithSeparator = false;
     for (size_t i = 0; i < path.size();) {
         size_t length = CharacterLength(path, i, mHost);
-        endsWithSeparator = length == 1 && IsSeparator(path[i]);
+        endsWithSeparator = IsSeparatorAt(path, i, length);
         i += length;
     }
     if (!endsWithSeparator) path.push_back(mHost.Separator());
     return path + relative;
 }
 
-// Every folder on the way to `path`; those that exist already or cannot be
-// made (a drive, a share) show up when the output itself is created.
-void Archive::CreateParentFolders(const std::string& path) {
+// Makes the folders on the way to `path` that this run has not seen yet and
+// gives the innermost of them, to be remembered once something was made in it.
+// Those that cannot be made (a drive, a share) show up when the output itself
+// is created.
+std::string Archive::CreateParentFolders(const std::string& path) {
+    mFolderEnds.clear();
+    bool afterSeparator = true;  // a leading separator or a run of them ends no folder
     for (size_t i = 0; i < path.size();) {
         size_t length = CharacterLength(path, i, mHost);
-        if (length == 1 && i > 0 && IsSeparator(path[i]) && !IsSeparator(path[i - 1]) &&
-            path[i - 1] != ':') {
-            mHost.CreateFolder(path.substr(0, i));
-        }
+        bool separator = IsSeparatorAt(path, i, length);
+        if (separator && !afterSeparator && path[i - 1] != ':') mFolderEnds.push_back(i);
+        afterSeparator = separator;
         i += length;
     }
+    if (mFolderEnds.empty()) return std::string();
+    std::string parent = path.substr(0, mFolderEnds.back());
+    if (mFolders.count(parent)) return parent;
+    size_t known = mFolderEnds.size() - 1;
+    while (known > 0 && !mFolders.count(path.substr(0, mFolderEnds[known - 1]))) --known;
+    for (size_t k = known; k < mFolderEnds.size(); ++k) mHost.CreateFolder(path.substr(0, mFolderEnds[k]));
+    return parent;
 }
 
-int Archive::ExtractFolder(const std::string& path) {
+int Archive::ExtractFolder(const std::string& path, bool device) {
+    if (device) return ERAR_ECREATE;
     if (path.empty()) return ERAR_SUCCESS;  // the destination itself
     CreateParentFolders(path);
     if (!mHost.CreateFolder(path)) return ERAR_ECREATE;
+    mFolders.insert(path);
     uint32_t attributes = WindowsAttributes(mMember.HostOs, mMember.Attributes, true);
     if (attributes != kAttributeDirectory) mHost.SetAttributes(path, attributes);
     return ERAR_SUCCESS;
@@ -345,19 +398,23 @@ int Archive::ProcessFile(int operation, const char* destPath, const char* destNa
         int result = CheckPassword();
         return result == ERAR_SUCCESS ? ERAR_UNKNOWN_FORMAT : result;  // no decryption here
     }
+    bool device = false;
     if (mMember.IsDirectory()) {
         if (operation == RAR_TEST) return ERAR_SUCCESS;
-        return ExtractFolder(OutputPath(destPath, destName));
+        std::string path = OutputPath(destPath, destName, device);
+        return ExtractFolder(path, device);
     }
     if (mMember.Method != kMethodStore) return ERAR_UNKNOWN_FORMAT;
     if (mMember.PackSize != mMember.UnpSize) return ERAR_BAD_DATA;
     if (operation == RAR_TEST) return CopyData(nullptr);
 
-    std::string path = OutputPath(destPath, destName);
-    if (path.empty()) return ERAR_ECREATE;  // nothing of the name is left to write under
-    CreateParentFolders(path);
+    std::string path = OutputPath(destPath, destName, device);
+    // Nothing of the name left to write under, or a device that is never opened.
+    if (path.empty() || device) return ERAR_ECREATE;
+    std::string parent = CreateParentFolders(path);
     std::unique_ptr<OutputFile> output = mHost.CreateOutput(path);
     if (!output) return ERAR_ECREATE;
+    if (!parent.empty()) mFolders.insert(parent);
     int result = CopyData(output.get());
     if (result == ERAR_SUCCESS && !output->Close(mMember.Time)) result = ERAR_ECLOSE;
     output.reset();
@@ -365,7 +422,9 @@ int Archive::ProcessFile(int operation, const char* destPath, const char* destNa
         mHost.RemoveFile(path);  // a partial or damaged file is never left behind
         return result;
     }
-    mHost.SetAttributes(path, WindowsAttributes(mMember.HostOs, mMember.Attributes, false));
+    // A new file is already just "archive"; only other attributes cost a call.
+    uint32_t attributes = WindowsAttributes(mMember.HostOs, mMember.Attributes, false);
+    if (attributes != kAttributeArchive) mHost.SetAttributes(path, attributes);
     return ERAR_SUCCESS;
 }
 

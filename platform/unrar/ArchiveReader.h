@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace rar {
@@ -46,10 +47,23 @@ public:
     virtual char Separator() = 0;
 };
 
+// The reader's one rule for telling separators in a path: a two-byte character
+// begins where the host's code page has a lead byte and the next byte can
+// trail it (0x40 or more); "\" and "/" separate only as characters of their own,
+// never as the trail byte of such a character.
+size_t CharacterLength(const std::string& text, size_t at, ReaderHost& host);
+// `length` is what CharacterLength gives at `at`.
+bool IsSeparatorAt(const std::string& text, size_t at, size_t length);
+
 // The stored member path as it may be written below a destination: elements
 // split at "\" or "/", with empty, ".", ".." (and other dots-only) elements and a
 // leading drive prefix dropped, joined with the host's separator.
 std::string SafeRelativePath(const std::string& storedName, ReaderHost& host);
+
+// True when some element of the path names a device that Windows opens in any
+// folder (CON, PRN, AUX, NUL, COM0-9, LPT0-9, CONIN$, CONOUT$), in any case,
+// with or without an extension and trailing dots or spaces.
+bool NamesDevice(const std::string& path, ReaderHost& host);
 
 class Archive {
 public:
@@ -85,9 +99,9 @@ private:
     int ReadBlock(std::vector<uint8_t>& block, uint64_t& dataOffset);
     int ParseFileHeader(const std::vector<uint8_t>& block, Member& member);
     int CheckPassword();
-    std::string OutputPath(const char* destPath, const char* destName) const;
-    void CreateParentFolders(const std::string& path);
-    int ExtractFolder(const std::string& path);
+    std::string OutputPath(const char* destPath, const char* destName, bool& device) const;
+    std::string CreateParentFolders(const std::string& path);
+    int ExtractFolder(const std::string& path, bool device);
     int CopyData(OutputFile* output);
     int Callback(unsigned message, LPARAM p1, LPARAM p2);
 
@@ -105,6 +119,10 @@ private:
     UNRARCALLBACK mCallback = nullptr;
     LPARAM mUserData = 0;
     std::vector<uint8_t> mBuffer;
+    // Folders known to exist in this run, so each is made once and not asked
+    // about again for every member inside it.
+    std::unordered_set<std::string> mFolders;
+    std::vector<size_t> mFolderEnds;
 };
 
 }  // namespace rar

@@ -19,11 +19,16 @@ public:
         return GetFileSizeEx(mFile.get(), &size) ? uint64_t(size.QuadPart) : 0;
     }
 
+    // A stored archive is read straight through: the file pointer moves only
+    // where the reader jumps.
     bool Seek(uint64_t offset) override {
+        if (offset == mPosition) return true;
         if (offset > uint64_t(INT64_MAX)) return false;
         LARGE_INTEGER distance;
         distance.QuadPart = LONGLONG(offset);
-        return SetFilePointerEx(mFile.get(), distance, nullptr, FILE_BEGIN) != 0;
+        if (!SetFilePointerEx(mFile.get(), distance, nullptr, FILE_BEGIN)) return false;
+        mPosition = offset;
+        return true;
     }
 
     int64_t Read(void* buffer, size_t size) override {
@@ -31,16 +36,20 @@ public:
         while (total < size) {
             DWORD got = 0;
             DWORD want = DWORD(size - total < kMaxTransfer ? size - total : kMaxTransfer);
-            if (!ReadFile(mFile.get(), static_cast<char*>(buffer) + total, want, &got, nullptr))
+            if (!ReadFile(mFile.get(), static_cast<char*>(buffer) + total, want, &got, nullptr)) {
+                mPosition = UINT64_MAX;  // unknown: the next seek moves the pointer
                 return -1;
+            }
             if (got == 0) break;
             total += got;
         }
+        if (mPosition != UINT64_MAX) mPosition += total;
         return int64_t(total);
     }
 
 private:
     KernelHandle mFile;
+    uint64_t mPosition = 0;
 };
 
 class FileOutput : public OutputFile {
@@ -73,11 +82,28 @@ private:
     KernelHandle mFile;
 };
 
+HANDLE CreateAlways(const std::string& path) {
+    return CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 class Host : public ReaderHost {
 public:
     std::unique_ptr<OutputFile> CreateOutput(const std::string& path) override {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = CreateAlways(path);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+            // A file that an earlier extraction left read-only (or hidden, or
+            // system) is written over, as an unpacking tool does; Windows
+            // refuses CREATE_ALWAYS on it while it keeps those attributes.
+            DWORD attributes = GetFileAttributesA(path.c_str());
+            const DWORD blocking = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+            if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                (attributes & blocking) &&
+                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL)) {
+                file = CreateAlways(path);
+                if (file == INVALID_HANDLE_VALUE) SetFileAttributesA(path.c_str(), attributes);
+            }
+        }
         if (file == INVALID_HANDLE_VALUE) return nullptr;
         return std::unique_ptr<OutputFile>(new FileOutput(file));
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers/SpecialFolders.h"
+#include "platform/ShellFunctions.h"
 #include "tests/shortcuts/LinkFiles.h"
 
 namespace {
@@ -114,6 +115,15 @@ TEST_F(MovedFavourites, TrailByteOfBackslashCountsAsTheFinalBackslash) {
     Move(folder);
     ASSERT_EQ(ShellFolder(CSIDL_FAVORITES), folder) << "the platform did not move the folder";
     EXPECT_EQ(GetFolderPathByNumber(Given<SpecialFolderNumber>(2)), folder);
+}
+
+// The shell-function library's own lookup, unlike the helper above, reads the
+// last byte as part of the character and completes the path with a backslash.
+TEST_F(MovedFavourites, ShellLibraryReadsATrailByteOfBackslashAsPartOfTheCharacter) {
+    Text folder = TempFolder() + "fav" + kCheng;
+    Move(folder);
+    ASSERT_EQ(ShellFolder(CSIDL_FAVORITES), folder) << "the platform did not move the folder";
+    EXPECT_EQ(ShellFunctions::GetSpecialFolderPath(2), folder + "\\");
 }
 
 TEST_F(MovedFavourites, OtherLastByteGetsOneBackslash) {

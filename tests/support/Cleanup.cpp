@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "platform/Text.h"
+
 namespace Cleanup {
 
 namespace {
@@ -17,7 +19,8 @@ std::string SpecialFolder(int csidl) {
 
 void RemovePath(const std::string& path) {
     std::string target = path;
-    while (!target.empty() && target.back() == '\\') target.pop_back();
+    // Only backslashes of their own: the trail byte of 誠 (D5 5C) is part of the name.
+    while (!target.empty() && LastSeparator(target) == TextLength(target) - 1) target.pop_back();
     DWORD attributes = GetFileAttributesA(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return;
     SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);

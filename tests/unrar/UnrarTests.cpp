@@ -105,7 +105,7 @@ struct Pass {
 
 Pass RunArchive(const std::string& archive, int operation, const char* destPath,
                 unsigned openMode = RAR_OM_EXTRACT,
-                std::function<void(HANDLE)> beforeEach = nullptr) {
+                std::function<void(HANDLE)> beforeEach = nullptr, bool stopAtFailure = true) {
     Pass pass;
     RAROpenArchiveDataEx open;
     std::memset(&open, 0, sizeof open);
@@ -129,7 +129,7 @@ Pass RunArchive(const std::string& archive, int operation, const char* destPath,
         if (beforeEach) beforeEach(handle);
         int result = Dll().Process(handle, operation, destPath ? &dest[0] : nullptr, empty);
         pass.Results.push_back(result);
-        if (result != 0) {
+        if (result != 0 && stopAtFailure) {
             pass.End = result;
             break;
         }
@@ -514,6 +514,95 @@ TEST_F(Unrar, OutputThatCannotBeCreatedIsECreate) {
     WriteAll(blocker, "x");
     EXPECT_EQ(RunArchive(kFixtures + "\\single.rar", RAR_EXTRACT, blocker.c_str()).End, ERAR_ECREATE);
     EXPECT_EQ(ReadAll(blocker), "x");
+}
+
+// 誠 is D5 5C in GBK: its second byte is the backslash's. Read byte by byte, a
+// folder such as d誠 is cut short and never made, and every member after it is
+// left out.
+TEST_F(Unrar, NamesWithABackslashAsSecondByteUnpackWhole) {
+    const std::string cheng = "\xD5\x5C";
+    const struct {
+        std::string Path, Content;
+    } members[] = {
+        {"plain.txt", "plain\n"},
+        {"x" + cheng, "x\n"},                              // a file name ends in 0x5C
+        {"d" + cheng + "x\\y.txt", "y\n"},                 // in a folder name's middle
+        {"d" + cheng + "\\z.txt", "z\n"},                  // at a folder name's end
+        {"d" + cheng + "\\e" + cheng + "\\w.txt", "w\n"},  // two such folders deep
+        {"after.txt", "after\n"},                          // and the member after them
+    };
+    for (const char* fixture : {"twobyte-ansi.rar", "twobyte-unicode.rar", "twobyte-folders-ansi.rar",
+                                "twobyte-folders-unicode.rar"}) {
+        SCOPED_TRACE(fixture);
+        std::string dest = NewFolder();
+        Pass pass = RunArchive(kFixtures + "\\" + fixture, RAR_EXTRACT, dest.c_str());
+        EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
+        EXPECT_THAT(pass.Results, ::testing::Each(0));
+        std::vector<std::string> files;
+        for (const auto& header : pass.Headers)
+            if (!(header.Flags & RHDF_DIRECTORY)) files.push_back(header.FileName);
+        std::vector<std::string> expected;
+        for (const auto& member : members) {
+            expected.push_back(member.Path);
+            EXPECT_EQ(ReadAll(dest + "\\" + member.Path), member.Content) << member.Path;
+        }
+        EXPECT_EQ(files, expected) << "the names as the headers give them";
+        EXPECT_THAT(FolderEntries(dest), ::testing::UnorderedElementsAre("after.txt", "d" + cheng, "d" + cheng + "x",
+                                                                        "plain.txt", "x" + cheng));
+        EXPECT_THAT(FolderEntries(dest + "\\d" + cheng), ::testing::UnorderedElementsAre("e" + cheng, "z.txt"));
+    }
+}
+
+// Every reserved device name, in any element, any case, with an extension or
+// trailing dots and spaces, is refused before anything is opened or made; the
+// plain member after each still unpacks.
+TEST_F(Unrar, DeviceNamesAreNeverOpened) {
+    std::string dest = NewFolder();
+    Pass pass = RunArchive(kFixtures + "\\devices.rar", RAR_EXTRACT, dest.c_str(), RAR_OM_EXTRACT, nullptr, false);
+    EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
+    ASSERT_EQ(pass.Results.size(), 40u);
+    for (size_t i = 0; i < pass.Results.size(); i += 2) {
+        EXPECT_EQ(pass.Results[i], ERAR_ECREATE) << pass.Headers[i].FileName;
+        EXPECT_EQ(pass.Results[i + 1], 0) << "after " << pass.Headers[i].FileName;
+    }
+    EXPECT_THAT(FolderEntries(dest), ::testing::ElementsAre("next.txt")) << "no folder on the way is made";
+    EXPECT_EQ(ReadAll(dest + "\\next.txt"), "one\n");
+    // Names that only look alike are files like any other.
+    std::string lookalikes = NewFolder();
+    Pass alike = RunArchive(kFixtures + "\\lookalikes.rar", RAR_EXTRACT, lookalikes.c_str());
+    EXPECT_EQ(alike.End, ERAR_END_ARCHIVE);
+    for (const char* name : {"COM10", "nul1.txt", "CONSOLE", "xnul", "auxiliary.txt", "LPT", ".nul"})
+        EXPECT_EQ(ReadAll(lookalikes + "\\" + name), "one\n") << name;
+}
+
+// True where a read-only file refuses to be written over; Wine run as root
+// writes it regardless.
+bool ReadOnlyHolds(const std::string& folder) {
+    std::string probe = folder + "\\probe";
+    WriteAll(probe, "x");
+    SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_READONLY);
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool holds = file == INVALID_HANDLE_VALUE;
+    if (!holds) CloseHandle(file);
+    SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(probe.c_str());
+    return holds;
+}
+
+// The read-only member of the first extraction is written over by the second,
+// and is read-only again afterwards.
+TEST_F(Unrar, ExtractingTwiceWritesOverAReadOnlyMember) {
+    std::string dest = NewFolder();
+    if (!ReadOnlyHolds(dest)) GTEST_SKIP() << "read-only files are writable here; the unprivileged run checks this";
+    std::string locked = dest + "\\locked.txt";
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("extraction " + std::to_string(round));
+        Pass pass = RunArchive(kFixtures + "\\tree.rar", RAR_EXTRACT, dest.c_str());
+        EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
+        EXPECT_EQ(ReadAll(locked), ReadAll(kFixtures + "\\tree\\locked.txt"));
+        EXPECT_NE(GetFileAttributesA(locked.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+        EXPECT_EQ(ReadAll(dest + "\\readme.txt"), ReadAll(kFixtures + "\\tree\\readme.txt"));
+    }
 }
 
 }  // namespace

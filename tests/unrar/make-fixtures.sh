@@ -31,5 +31,37 @@ printf 'one\n' > "$out/single/one.txt"
   --add 'a\..\..\up.txt' "$out/single/one.txt" \
   --add 'b/../../fwd.txt' "$out/single/one.txt" \
   --add '..' "$out/single/one.txt"
+# Names whose second byte of 誠 (D5 5C) is a backslash byte: at the end of a
+# file name, in a folder name's middle and at its end, and two folders deep;
+# with and without folder entries, as GBK alone and with the Unicode part.
+mkdir -p "$out/twobyte/folder"
+for member in plain x y z w after; do printf '%s\n' "$member" > "$out/twobyte/$member"; done
+twobyte_files=(--add 'plain.txt' "$out/twobyte/plain" --add 'x誠' "$out/twobyte/x")
+twobyte_files+=(--add 'd誠x\y.txt' "$out/twobyte/y" --add 'd誠\z.txt' "$out/twobyte/z")
+twobyte_files+=(--add 'd誠\e誠\w.txt' "$out/twobyte/w" --add 'after.txt' "$out/twobyte/after")
+twobyte_folders=(--add 'plain.txt' "$out/twobyte/plain" --add 'x誠' "$out/twobyte/x")
+twobyte_folders+=(--add 'd誠x' "$out/twobyte/folder" --add 'd誠x\y.txt' "$out/twobyte/y")
+twobyte_folders+=(--add 'd誠' "$out/twobyte/folder" --add 'd誠\z.txt' "$out/twobyte/z")
+twobyte_folders+=(--add 'd誠\e誠' "$out/twobyte/folder" --add 'd誠\e誠\w.txt' "$out/twobyte/w")
+twobyte_folders+=(--add 'after.txt' "$out/twobyte/after")
+"$rarpack" "$out/twobyte-unicode.rar" "${twobyte_files[@]}"
+"$rarpack" --ansi-names "$out/twobyte-ansi.rar" "${twobyte_files[@]}"
+"$rarpack" "$out/twobyte-folders-unicode.rar" "${twobyte_folders[@]}"
+"$rarpack" --ansi-names "$out/twobyte-folders-ansi.rar" "${twobyte_folders[@]}"
+
+# Reserved device names in every form Windows reads as the device, each
+# followed by a plain member that must still be written.
+devices=()
+for name in NUL aux COM1 com9 COM0 LPT1 lpt0 CON PRN CONIN\$ conout\$ nul.txt 'Con.tar.gz' 'NUL.' \
+            'aux  ' 'prn. .' 'lpt3 .log' 'sub\COM2' 'CON\inner.txt' 'd誠\nul'; do
+  devices+=(--add "$name" "$out/single/one.txt" --add 'next.txt' "$out/single/one.txt")
+done
+"$rarpack" "$out/devices.rar" "${devices[@]}"
+lookalikes=()
+for name in COM10 nul1.txt CONSOLE xnul auxiliary.txt LPT .nul; do
+  lookalikes+=(--add "$name" "$out/single/one.txt")
+done
+"$rarpack" "$out/lookalikes.rar" "${lookalikes[@]}"
+
 printf 'not an archive\n' > "$out/plain.txt"
 : > "$out/empty.rar"

@@ -1,4 +1,5 @@
-// The reader on the build machine: files through <cstdio>, names in UTF-8.
+// The reader on the build machine: the archive read through <cstdio>, files
+// written through POSIX calls, names in UTF-8.
 #pragma once
 
 #include "platform/unrar/ArchiveReader.h"
