@@ -15,10 +15,11 @@ if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
   install -o 65534 -g 65534 -m 600 "$XAUTHORITY" "$base/Xauthority"
   export XAUTHORITY="$base/Xauthority"
 fi
-export WINEPREFIX="$base/prefix" WINE_HOME="$base/home" TMPDIR="$base"
+export TMPDIR="$base"
 # shellcheck disable=SC2016  # expanded by the inner shell
 exec setpriv --reuid=65534 --regid=65534 --clear-groups bash -c '
   source "$0/scripts/wine-env.sh"
+  wine_use_folder "$TMPDIR"
   wine_bench_up
   output=$(mktemp "$TMPDIR/run.XXXXXX")
   wine "$@" </dev/null >"$output" 2>&1
