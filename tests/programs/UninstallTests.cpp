@@ -135,30 +135,9 @@ protected:
     // Runs the uninstaller of the copy in `folder`, answers its question with
     // `answer` and gives the text of the box it closes with ("" for none).
     static std::string RunUninstaller(const std::string& folder, int answer) {
-        std::string program = folder + "\\Uninstall.exe";
-        std::string commandLine = "\"" + program + "\"";
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process = {};
-        if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                            folder.c_str(), &startup, &process)) {
-            ADD_FAILURE() << "cannot start " << program;
-            return std::string();
-        }
-        KernelHandle thread(process.hThread);
-        KernelHandle handle(process.hProcess);
-        std::string closing;
-        MessageBoxes::View box;
-        if (MessageBoxes::WaitFor(process.dwProcessId, 20000, box)) {
-            PostMessageA(box.window, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
-            for (int attempt = 0; attempt < 200 && IsWindow(box.window); ++attempt) Sleep(50);
-            if (answer == IDYES && MessageBoxes::WaitFor(process.dwProcessId, 20000, box)) {
-                closing = box.text;
-                PostMessageA(box.window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            }
-        }
-        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(handle.get(), 20000));
-        return closing;
+        std::vector<std::string> texts = MessageBoxes::RunAnswering(folder + "\\Uninstall.exe", {answer, IDOK});
+        EXPECT_EQ(texts.size(), answer == IDYES ? 2u : 1u);
+        return texts.size() == 2 ? texts[1] : std::string();
     }
 
     void ExpectProductGone(const std::string& folder) {
