@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Owner.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/PlantedLibraries.h"
 #include "tests/support/Scratch.h"
 
 namespace {
@@ -261,6 +262,15 @@ TEST_F(UninstallTest, AnotherCopysEntryAndLinksStayWhole) {
         EXPECT_EQ(FileExists(StartMenuLink()), !row.removed);
         for (const char* member : kProductFiles) EXPECT_TRUE(FileExists(row.other + "\\" + member)) << member;
     }
+}
+
+// The uninstaller runs from the product's folder, where anything may have been
+// put: what the window, the shell and COM load by name comes from the system.
+TEST_F(UninstallTest, DllsPlantedBesideItAreNeverLoaded) {
+    ASSERT_TRUE(PlantedLibraries::PlantIn(folder_, PlantedLibraries::SystemNames()));
+    EXPECT_EQ(RunUninstaller(folder_, IDYES), kDone);
+    EXPECT_EQ(PlantedLibraries::Markers(folder_), std::vector<std::string>());
+    EXPECT_FALSE(EntryExists());
 }
 
 // The folder of the uninstaller named by the entry is enough when the folder
