@@ -590,4 +590,51 @@ TEST_F(Installation, WineLoadsSomePlantedDllsAsTheProcessStarts) {
     }
 }
 
+// Two copies installed by setup, one after the other: the entry and both links
+// name the one installed last. The other copy's uninstaller removes its own
+// files only; the last copy's then removes its files, the entry and the links.
+TEST_F(Installation, UninstallingOneCopyLeavesTheOthersEntryAndLinks) {
+    const struct {
+        const char* first;
+        const wchar_t* firstTyped;
+        const char* last;
+        const wchar_t* lastTyped;
+    } orders[] = {
+        {"C:\\qa", L"C:\\qa", "C:\\qb", L"C:\\qb"},
+        {"C:\\qb", L"C:\\qb", "C:\\qa", L"C:\\qa"},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(std::string(order.first) + " then " + order.last);
+        Cleanup::RemovePath("C:\\qa");
+        Cleanup::RemovePath("C:\\qb");
+        for (const wchar_t* typed : {order.firstTyped, order.lastTyped}) {
+            SetupProcess setup;
+            HWND window = Open(setup);
+            ASSERT_NE(window, nullptr);
+            TypeFolder(window, typed);
+            Click(window, 选择框EX_开始菜单);
+            Click(window, 按钮EX_安装按钮);
+            ASSERT_TRUE(WaitForTryNow(window));
+            PressKey(window, VK_ESCAPE);
+            EXPECT_EQ(setup.WaitForExit(15000), 0u);
+        }
+        ExpectUninstallEntry(order.last);
+
+        std::vector<std::string> texts =
+            MessageBoxes::RunAnswering(std::string(order.first) + "\\Uninstall.exe", {IDYES, IDOK});
+        EXPECT_EQ(texts.size(), 2u);
+        EXPECT_FALSE(InstallDriver::IsFile(std::string(order.first) + "\\vextorin.exe"));
+        ExpectUninstallEntry(order.last);
+        EXPECT_TRUE(InstallDriver::IsFile(DesktopLink()));
+        EXPECT_TRUE(InstallDriver::IsFile(StartMenuLink()));
+        EXPECT_TRUE(InstallDriver::IsFile(std::string(order.last) + "\\vextorin.exe"));
+
+        texts = MessageBoxes::RunAnswering(std::string(order.last) + "\\Uninstall.exe", {IDYES, IDOK});
+        EXPECT_EQ(texts.size(), 2u);
+        ExpectNoEntryAndNoLink();
+    }
+    Cleanup::RemovePath("C:\\qa");
+    Cleanup::RemovePath("C:\\qb");
+}
+
 }  // namespace
