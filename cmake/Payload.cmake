@@ -34,7 +34,9 @@ else()
 
   add_custom_command(OUTPUT ${payloadArchive}
     ${stageCommands}
-    COMMAND ${RARPACK} ${payloadArchive} ${productStage}
+    # The uninstaller goes first: whatever an unpacking that fails part-way
+    # leaves in the folder, the means to remove it is there too.
+    COMMAND ${RARPACK} --first Uninstall.exe ${payloadArchive} ${productStage}
     DEPENDS vextorin Uninstall host_tools ${resourceFiles}
     COMMENT "Packing the product into the payload archive"
     VERBATIM)

@@ -1,5 +1,6 @@
-// The RAR library's DLL interface, bound at run time from "unrar.dll": beside
-// setup's own executable first, then through the system's standard search.
+// The RAR library's DLL interface, bound at run time from "unrar.dll": by its
+// full path beside setup's own executable first, then by name, which the DLL
+// search that setup restricts at its start looks up in the system folder only.
 // Each function is looked up by name at its first call. A library or function
 // that cannot be found stops the program with the runtime's error report and
 // exit code -1.

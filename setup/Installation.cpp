@@ -40,14 +40,16 @@ void RunInstallation() {
         EndWithInstallFailure();
     }
 
-    // Going on after a failed unpacking would offer to start a product whose
-    // files are missing, reporting the failure as a success.
     Text archivePath = InstallFolder + kArchiveFileName;
-    if (!ExtractArchive(archivePath, Omitted<Text>(), GivenVariable(InstallFolder))) {
-        EndWithInstallFailure();
-    }
+    const Truth unpacked = ExtractArchive(archivePath, Omitted<Text>(), GivenVariable(InstallFolder));
 
+    // The entry is written whatever the unpacking gave: the uninstaller is the
+    // payload's first member, so what did land in the folder can go again.
     StartUninstallEntryThread(InstallFolder);
+    // Going on after a failed unpacking would offer to start a product whose
+    // files are missing, reporting the failure as a success. The end of the
+    // program waits for the entry's thread.
+    if (!unpacked) EndWithInstallFailure();
 
     // The boxes count as they stand now, so a change made while pacing counts.
     if (ReadInteger(选择框EX_开始菜单, 选中) == 1) CreateStartMenuShortcut();

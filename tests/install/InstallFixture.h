@@ -149,6 +149,20 @@ protected:
         }
     }
 
+    // Install shows the failure message with no try-now button; OK ends setup
+    // with exit code 0.
+    static void ExpectInstallFailureThenExit(SetupProcess& setup, HWND window) {
+        Click(window, 按钮EX_安装按钮);
+        MessageBoxes::View box;
+        ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
+        EXPECT_EQ(box.caption, "信息：");
+        EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
+        EXPECT_EQ(box.icon, nullptr);
+        EXPECT_FALSE(IsShown(Control(window, 按钮EX_立即体验)));
+        ASSERT_TRUE(InstallDriver::PressOk(box));
+        EXPECT_EQ(setup.WaitForExit(15000), 0u);
+    }
+
     static void ExpectNoEntryAndNoLink() {
         EXPECT_FALSE(ReadStoredValue(HKEY_CURRENT_USER, kUninstallKey, "DisplayName").found);
         EXPECT_FALSE(InstallDriver::IsFile(DesktopLink()));

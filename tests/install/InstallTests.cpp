@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "tests/install/InstallFixture.h"
+#include "tests/support/PlantedLibraries.h"
 
 namespace {
 
@@ -163,35 +166,16 @@ TEST_F(Installation, RejectedFolderShowsTheMessageThenACorrectedOneInstalls) {
     Cleanup::RemovePath("C:\\Quill Corrected");
 }
 
-// A folder standing where a file must be written makes that step fail: the
-// payload write itself, or the unpacking of the program.
-TEST_F(Installation, AFailedWriteOrUnpackingEndsWithTheFailureMessage) {
-    const struct {
-        const char* blocked;
-        bool archiveWritten;
-    } rows[] = {
-        {"zadirev.rar", false},
-        {"vextorin.exe", true},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.blocked);
-        Cleanup::RemoveInstallation();
-        ASSERT_EQ(SHCreateDirectoryExA(nullptr, (ProposedFolder() + row.blocked).c_str(), nullptr), ERROR_SUCCESS);
-        SetupProcess setup;
-        HWND window = Open(setup);
-        ASSERT_NE(window, nullptr);
-        Click(window, 按钮EX_安装按钮);
-        MessageBoxes::View box;
-        ASSERT_TRUE(MessageBoxes::WaitFor(setup.Id(), 20000, box));
-        EXPECT_EQ(box.caption, "信息：");
-        EXPECT_EQ(box.text, "安装失败，请关闭程序及安全软件重新运行安装");
-        EXPECT_EQ(box.icon, nullptr);
-        EXPECT_FALSE(IsShown(Control(window, 按钮EX_立即体验)));
-        ASSERT_TRUE(InstallDriver::PressOk(box));
-        EXPECT_EQ(setup.WaitForExit(10000), 0u);
-        EXPECT_EQ(InstallDriver::IsFile(ProposedFolder() + "\\zadirev.rar"), row.archiveWritten);
-        ExpectNoEntryAndNoLink();
-    }
+// A folder standing where the payload must be written makes the write fail.
+// (A failed unpacking has a test of its own below.)
+TEST_F(Installation, AFailedWriteEndsWithTheFailureMessage) {
+    ASSERT_EQ(SHCreateDirectoryExA(nullptr, (ProposedFolder() + "zadirev.rar").c_str(), nullptr), ERROR_SUCCESS);
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    ExpectInstallFailureThenExit(setup, window);
+    EXPECT_FALSE(InstallDriver::IsFile(ProposedFolder() + "\\zadirev.rar"));
+    ExpectNoEntryAndNoLink();
 }
 
 TEST_F(Installation, MissingRarLibraryStopsWithMinusOneAfterTheReport) {
@@ -326,6 +310,168 @@ TEST_F(Installation, CompanyLabelOpensTheWebsiteOnEachReleaseOverIt) {
     Sleep(2000);
     ReadWholeFile(log, recorded);
     EXPECT_EQ(recorded, once + once);
+}
+
+// What a folder holds, every file and folder by its path inside it, sorted.
+std::vector<std::string> FolderListing(const std::string& folder, const std::string& prefix = "") {
+    std::vector<std::string> listing;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return listing;
+    do {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        listing.push_back(prefix + name);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            for (const std::string& inner : FolderListing(folder + "\\" + name, prefix + name + "\\")) {
+                listing.push_back(inner);
+            }
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(listing.begin(), listing.end());
+    return listing;
+}
+
+// Carries out what waits for the next restart, as Wine's restart does.
+void RestartWine() {
+    char command[] = "wineboot.exe -r";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
+    WaitForSingleObject(info.hProcess, 60000);
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+}
+
+// A member that cannot be unpacked (a folder stands where the program goes):
+// the failure message, no links and no try-now, but the entry is whole before
+// setup has ended, and the uninstaller, unpacked first, puts the folder back
+// as it was, files of the user's own included.
+TEST_F(Installation, AFailedUnpackingLeavesTheEntryAndTheUninstallerCleansUp) {
+    const std::string folder = ProposedFolder();
+    ASSERT_EQ(SHCreateDirectoryExA(nullptr, (folder + "vextorin.exe").c_str(), nullptr), ERROR_SUCCESS);
+    const char mine[] = "mine";
+    ASSERT_TRUE(WriteBytesToFile(folder + "my notes.txt", mine, sizeof mine - 1));
+    const std::vector<std::string> before = FolderListing(folder);
+
+    SetupProcess setup;
+    HWND window = Open(setup);
+    ASSERT_NE(window, nullptr);
+    Click(window, 选择框EX_开始菜单);
+    ExpectInstallFailureThenExit(setup, window);
+
+    // All seven are there the moment setup has gone.
+    EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, kUninstallKey), 7);
+    ExpectUninstallEntry(folder);
+    EXPECT_FALSE(InstallDriver::IsFile(DesktopLink()));
+    EXPECT_FALSE(InstallDriver::IsFile(StartMenuLink()));
+    ASSERT_TRUE(InstallDriver::IsFile(folder + "\\Uninstall.exe"));
+
+    std::vector<std::string> texts = MessageBoxes::RunAnswering(folder + "\\Uninstall.exe", {IDYES, IDOK});
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "Quillmere 已从您的计算机中卸载。");
+    EXPECT_FALSE(ReadStoredValue(HKEY_CURRENT_USER, kUninstallKey, "DisplayName").found);
+    // The uninstaller's own image goes at the restart.
+    RestartWine();
+    EXPECT_EQ(FolderListing(folder), before);
+}
+
+// DLLs planted beside setup.exe under the names of system DLLs that are loaded
+// by name while setup runs: none comes from setup's folder, from opening the
+// window through browsing and installing to try-now.
+TEST_F(Installation, DllsPlantedBesideSetupAreNeverLoaded) {
+    const std::string planted = "C:\\planted setup";
+    const std::string target = "C:\\planted target";
+    Cleanup::RemovePath(planted);
+    Cleanup::RemovePath(target);
+    ASSERT_TRUE(CreateDirectoryA(planted.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    ASSERT_TRUE(CopyFileA(SetupExecutable().c_str(), (planted + "\\setup.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((OwnExecutableFolder() + "\\unrar.dll").c_str(), (planted + "\\unrar.dll").c_str(),
+                          FALSE));
+    ASSERT_TRUE(PlantedLibraries::PlantIn(planted, PlantedLibraries::SystemNames()));
+
+    SetupProcess setup;
+    HWND window = Open(setup, planted + "\\setup.exe");
+    ASSERT_NE(window, nullptr);
+    BrowseTo(setup, window, target.c_str());
+    ASSERT_EQ(lstrcmpiA(PathText(window).c_str(), (target + "\\tolvan\\").c_str()), 0) << PathText(window);
+    Click(window, 选择框EX_开始菜单);
+    Click(window, 按钮EX_安装按钮);
+    ASSERT_TRUE(WaitForTryNow(window));
+    Click(window, 按钮EX_立即体验);
+    EXPECT_EQ(setup.WaitForExit(15000), 0u);
+    ExpectRunningFrom(target + "\\tolvan\\");
+    EndInstalledProgram();
+
+    EXPECT_EQ(PlantedLibraries::Markers(planted), std::vector<std::string>());
+    Cleanup::RemovePath(planted);
+    Cleanup::RemovePath(target);
+}
+
+// Wine's own shlwapi and comdlg32 import these, so Wine's loader takes them
+// from setup's folder as the process starts, before setup has run an
+// instruction that could restrict the search; each shows as a load at start.
+TEST_F(Installation, WineLoadsSomePlantedDllsAsTheProcessStarts) {
+    for (const std::string& name : PlantedLibraries::LoadedByWineAtStart()) {
+        SCOPED_TRACE(name);
+        ScratchFolder planted("planted at start");
+        ASSERT_TRUE(CopyFileA(SetupExecutable().c_str(), (planted / "setup.exe").c_str(), FALSE));
+        ASSERT_TRUE(PlantedLibraries::PlantIn(planted.Path(), {name}));
+        SetupProcess setup;
+        setup.Start(planted / "setup.exe");
+        setup.WaitForExit(20000);
+        EXPECT_EQ(PlantedLibraries::Markers(planted.Path()), std::vector<std::string>{name + ".loaded-at-start"});
+    }
+}
+
+// Two copies installed by setup, one after the other: the entry and both links
+// name the one installed last. The other copy's uninstaller removes its own
+// files only; the last copy's then removes its files, the entry and the links.
+TEST_F(Installation, UninstallingOneCopyLeavesTheOthersEntryAndLinks) {
+    const struct {
+        const char* first;
+        const wchar_t* firstTyped;
+        const char* last;
+        const wchar_t* lastTyped;
+    } orders[] = {
+        {"C:\\qa", L"C:\\qa", "C:\\qb", L"C:\\qb"},
+        {"C:\\qb", L"C:\\qb", "C:\\qa", L"C:\\qa"},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(std::string(order.first) + " then " + order.last);
+        Cleanup::RemovePath("C:\\qa");
+        Cleanup::RemovePath("C:\\qb");
+        for (const wchar_t* typed : {order.firstTyped, order.lastTyped}) {
+            SetupProcess setup;
+            HWND window = Open(setup);
+            ASSERT_NE(window, nullptr);
+            TypeFolder(window, typed);
+            Click(window, 选择框EX_开始菜单);
+            Click(window, 按钮EX_安装按钮);
+            ASSERT_TRUE(WaitForTryNow(window));
+            PressKey(window, VK_ESCAPE);
+            EXPECT_EQ(setup.WaitForExit(15000), 0u);
+        }
+        ExpectUninstallEntry(order.last);
+
+        std::vector<std::string> texts =
+            MessageBoxes::RunAnswering(std::string(order.first) + "\\Uninstall.exe", {IDYES, IDOK});
+        EXPECT_EQ(texts.size(), 2u);
+        EXPECT_FALSE(InstallDriver::IsFile(std::string(order.first) + "\\vextorin.exe"));
+        ExpectUninstallEntry(order.last);
+        EXPECT_TRUE(InstallDriver::IsFile(DesktopLink()));
+        EXPECT_TRUE(InstallDriver::IsFile(StartMenuLink()));
+        EXPECT_TRUE(InstallDriver::IsFile(std::string(order.last) + "\\vextorin.exe"));
+
+        texts = MessageBoxes::RunAnswering(std::string(order.last) + "\\Uninstall.exe", {IDYES, IDOK});
+        EXPECT_EQ(texts.size(), 2u);
+        ExpectNoEntryAndNoLink();
+    }
+    Cleanup::RemovePath("C:\\qa");
+    Cleanup::RemovePath("C:\\qb");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The payload holds vextorin.exe and Uninstall.exe at its top level, as an
 # independent reader sees it; a payload packed here from the product also holds
-# the built programs and resources unchanged.
+# the built programs and resources unchanged, the uninstaller as its first member.
 # Usage: payload-members.sh ARCHIVE [BIN_DIR PRODUCT_SOURCE_DIR RESOURCE...]
 set -euo pipefail
 archive=$1
@@ -14,6 +14,13 @@ for required in vextorin.exe Uninstall.exe; do
   fi
 done
 [ $# -ge 3 ] || exit $status
+
+# The product packed here has its uninstaller first.
+first=$(head -n 1 <<<"$members")
+if [ "$first" != Uninstall.exe ]; then
+  echo "the first member is $first, not Uninstall.exe" >&2
+  status=1
+fi
 
 bin=$2 source=$3
 shift 3

@@ -16,9 +16,6 @@ constexpr size_t kShowCommandOffset = 0x3C;
 
 }  // namespace
 
-ComScope::ComScope() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-ComScope::~ComScope() { CoUninitialize(); }
-
 LinkProperties ReadLink(const Text& path) {
     LinkProperties properties;
     ComPointer<IShellLinkA> link;

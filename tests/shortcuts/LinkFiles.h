@@ -5,16 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/Owner.h"  // ComScope: COM on the test thread
 #include "platform/Text.h"
-
-// Initialises COM on the calling thread for the life of the scope.
-class ComScope {
-public:
-    ComScope();
-    ~ComScope();
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-};
 
 struct LinkProperties {
     bool Loaded = false;

@@ -1,5 +1,7 @@
 #include "tests/support/MessageBoxes.h"
 
+#include <algorithm>
+
 namespace MessageBoxes {
 
 namespace {
@@ -82,6 +84,38 @@ bool ShowsErrorIcon(const View& view) {
         if (total > 0 && red * 5 >= total) return true;
     }
     return false;
+}
+
+std::vector<std::string> RunAnswering(const std::string& program, const std::vector<int>& answers) {
+    std::vector<std::string> texts;
+    std::string commandLine = "\"" + program + "\"";
+    std::string folder = program.substr(0, program.find_last_of('\\'));
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &process)) {
+        return texts;
+    }
+    CloseHandle(process.hThread);
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 60000;) {
+        if (WaitForSingleObject(process.hProcess, kPollMilliseconds) == WAIT_OBJECT_0) break;
+        View box;
+        if (!WaitFor(process.dwProcessId, kPollMilliseconds, box)) continue;
+        const int answer = answers.empty() ? IDOK : answers[std::min(texts.size(), answers.size() - 1)];
+        texts.push_back(box.text);
+        PostMessageA(box.window, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+        // The next box is another window: wait for this one to go first.
+        for (int attempt = 0; attempt < 100 && IsWindow(box.window); ++attempt) Sleep(kPollMilliseconds);
+    }
+    // One that never ends is stopped, so that it holds no file of the test's.
+    if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) {
+        texts.push_back("(did not end)");
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, 5000);
+    }
+    CloseHandle(process.hProcess);
+    return texts;
 }
 
 }  // namespace MessageBoxes

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace MessageBoxes {
 
@@ -23,5 +24,11 @@ bool WaitFor(DWORD processId, DWORD milliseconds, View& view);
 
 // The error icon is the red one: the warning icon is yellow, the others blue.
 bool ShowsErrorIcon(const View& view);
+
+// Starts `program` in its own folder and answers the message boxes it shows in
+// turn, each with the next of `answers` (the last one repeats); gives the texts
+// of the boxes it answered once the program has ended. One that has not ended
+// after 60 s is stopped, and "(did not end)" comes last.
+std::vector<std::string> RunAnswering(const std::string& program, const std::vector<int>& answers);
 
 }  // namespace MessageBoxes

@@ -31,4 +31,11 @@ for options in "" "--large"; do
   # The DOS time keeps even seconds: the stamp survives unchanged.
   [ "$(stat -c %Y "$src/a.txt")" = "$(stat -c %Y "$work/x/a.txt")" ] || { echo "time differs"; exit 1; }
 done
+# --first puts a top-level entry, with its tree, ahead of the names before it.
+"$rarpack" --first sub "$work/first.rar" "$src"
+order=$(bsdtar -tf "$work/first.rar" | sed 's|/$||' | head -n 3 | tr '\n' ' ')
+if [ "$order" != "sub sub/deeper sub/deeper/big.bin " ]; then
+  echo "--first did not lead: $order"; exit 1
+fi
+[ "$(bsdtar -tf "$work/first.rar" | sed 's|/$||' | sort)" = "$expected" ] || { echo "--first changed the members"; exit 1; }
 echo "bsdtar reads rarpack's archives as written"

@@ -1,9 +1,10 @@
 // rarpack: packs a folder tree into a RAR 4.x archive of stored members.
 //
-//   rarpack [--large] [--ansi-names] [--add STORED FILE]... OUT.rar [DIR]
+//   rarpack [--large] [--ansi-names] [--first NAME]... [--add STORED FILE]... OUT.rar [DIR]
 //
 // DIR's tree becomes the members, named by their path below DIR with "\"
-// between elements, folders before their contents, names in byte order.
+// between elements, folders before their contents, names in byte order;
+// --first puts DIR's top-level entry NAME ahead of all others, in the order given.
 // --add stores FILE under the name STORED exactly as given; --large writes
 // 64-bit size fields on every member; --ansi-names writes non-ASCII names in
 // GBK without the Unicode part.
@@ -25,7 +26,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: rarpack [--large] [--ansi-names] [--add STORED FILE]... OUT.rar [DIR]\n");
+                 "usage: rarpack [--large] [--ansi-names] [--first NAME]... [--add STORED FILE]... OUT.rar [DIR]\n");
     return 2;
 }
 
@@ -40,7 +41,11 @@ bool Describe(const std::string& path, const std::string& storedName, rarpack::M
     return true;
 }
 
-bool AddTree(rarpack::RarWriter& writer, const fs::path& folder, const std::string& prefix) {
+bool AddEntry(rarpack::RarWriter& writer, const fs::path& path, const std::string& name);
+
+// `skipped` names entries of `folder` that were written already.
+bool AddTree(rarpack::RarWriter& writer, const fs::path& folder, const std::string& prefix,
+             const std::vector<std::string>& skipped = {}) {
     std::vector<fs::path> entries;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) entries.push_back(entry.path());
@@ -50,21 +55,22 @@ bool AddTree(rarpack::RarWriter& writer, const fs::path& folder, const std::stri
     }
     std::sort(entries.begin(), entries.end());
     for (const auto& path : entries) {
-        std::string name = prefix + path.filename().string();
-        auto status = fs::symlink_status(path);
-        rarpack::MemberInfo member;
-        if (!fs::is_directory(status) && !fs::is_regular_file(status)) {
-            std::fprintf(stderr, "rarpack: left out %s (not a file or folder)\n", path.c_str());
-            continue;
-        }
-        if (!Describe(path.string(), name, member)) return false;
-        if (member.IsDirectory) {
-            if (!writer.AddFolder(member) || !AddTree(writer, path, name + "\\")) return false;
-        } else if (!writer.AddFile(member, path.string())) {
-            return false;
-        }
+        if (std::find(skipped.begin(), skipped.end(), path.filename().string()) != skipped.end()) continue;
+        if (!AddEntry(writer, path, prefix + path.filename().string())) return false;
     }
     return true;
+}
+
+bool AddEntry(rarpack::RarWriter& writer, const fs::path& path, const std::string& name) {
+    auto status = fs::symlink_status(path);
+    rarpack::MemberInfo member;
+    if (!fs::is_directory(status) && !fs::is_regular_file(status)) {
+        std::fprintf(stderr, "rarpack: left out %s (not a file or folder)\n", path.c_str());
+        return true;
+    }
+    if (!Describe(path.string(), name, member)) return false;
+    if (member.IsDirectory) return writer.AddFolder(member) && AddTree(writer, path, name + "\\");
+    return writer.AddFile(member, path.string());
 }
 
 }  // namespace
@@ -72,6 +78,7 @@ bool AddTree(rarpack::RarWriter& writer, const fs::path& folder, const std::stri
 int main(int argc, char** argv) {
     rarpack::WriterOptions options;
     std::vector<std::pair<std::string, std::string>> extra;
+    std::vector<std::string> first;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -79,6 +86,8 @@ int main(int argc, char** argv) {
             options.LargeSizes = true;
         } else if (arg == "--ansi-names") {
             options.AnsiNames = true;
+        } else if (arg == "--first" && i + 1 < argc) {
+            first.push_back(argv[++i]);
         } else if (arg == "--add" && i + 2 < argc) {
             extra.emplace_back(argv[i + 1], argv[i + 2]);
             i += 2;
@@ -88,12 +97,22 @@ int main(int argc, char** argv) {
             positional.push_back(arg);
         }
     }
-    if (positional.empty() || positional.size() > 2 || (positional.size() == 1 && extra.empty()))
+    if (positional.empty() || positional.size() > 2 || (positional.size() == 1 && extra.empty()) ||
+        (!first.empty() && positional.size() != 2))
         return Usage();
 
     rarpack::RarWriter writer(options);
     bool ok = writer.Open(positional[0]);
-    if (ok && positional.size() == 2) ok = AddTree(writer, positional[1], "");
+    for (size_t i = 0; ok && i < first.size(); ++i) {
+        const fs::path entry = fs::path(positional[1]) / first[i];
+        if (!fs::exists(fs::symlink_status(entry))) {
+            std::fprintf(stderr, "rarpack: no %s to put first\n", entry.c_str());
+            ok = false;
+        } else {
+            ok = AddEntry(writer, entry, first[i]);
+        }
+    }
+    if (ok && positional.size() == 2) ok = AddTree(writer, positional[1], "", first);
     for (size_t i = 0; ok && i < extra.size(); ++i) {
         rarpack::MemberInfo member;
         ok = Describe(extra[i].second, extra[i].first, member) &&
