@@ -305,7 +305,7 @@ bool MeasureOneRun(const std::string& executable, const DWORD processes[kCounted
     if (!ReadResidentMiB(process.get(), now, figures.peakRssMiB)) return Fail("cannot read setup's memory");
     bool complete = InstallDriver::IsFile(folder + "\\vextorin.exe");
     // The entry comes from a thread of its own; it is removed only once written.
-    WaitUntil([] { return ReadStoredValue(HKEY_CURRENT_USER, kUninstallKey, "lujing").found; }, 10000);
+    bool entered = WaitUntil([] { return ReadStoredValue(HKEY_CURRENT_USER, kUninstallKey, "lujing").found; }, 10000);
     PressKey(window, VK_ESCAPE);
     setup.WaitForExit(10000);
 
@@ -315,6 +315,7 @@ bool MeasureOneRun(const std::string& executable, const DWORD processes[kCounted
 
     RemoveTraces(folder);
     if (!complete) return Fail("vextorin.exe was not installed");
+    if (!entered) return Fail("no uninstall entry was written");
     if (!copied) return Fail("the copy of the members failed");
     return true;
 }
