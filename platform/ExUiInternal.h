@@ -78,7 +78,6 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     HDC dc() const { return dc_.get(); }
-    int32_t width() const { return width_; }
     // Copies the part of `source` at (left, top) that the surface covers, in
     // the columns from `first` up to `end`.
     void CopyFrom(const Picture& source, int32_t left, int32_t top, int32_t first, int32_t end);
