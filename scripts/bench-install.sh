@@ -11,7 +11,8 @@
 #
 #   bash scripts/bench-install.sh [RUNS]      (default 5 runs per installer)
 #
-# The large payloads are made once in build-bench/ and kept (about 6 GiB).
+# The large payloads, their builds and the NSIS installers are made once in
+# build-bench/ and kept (about 8 GiB).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
