@@ -11,6 +11,11 @@ target_compile_definitions(project_options INTERFACE
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_options(project_options INTERFACE -static -static-libgcc -static-libstdc++)
 
+# The images that ship (setup.exe, unrar.dll and the product's programs) carry
+# no symbols or debug sections; the test programs keep theirs for backtraces.
+add_library(release_image INTERFACE)
+target_link_options(release_image INTERFACE -s)
+
 # Tests use GoogleTest, which wants exceptions; everything else is the same.
 add_library(test_options INTERFACE)
 target_compile_options(test_options INTERFACE

@@ -42,12 +42,31 @@ else()
     VERBATIM)
 endif()
 
+# The largest payload setup.exe can carry. A 32-bit process maps its whole
+# image in one piece at launch, from its base 0x00400000 up; under Wine the
+# loader itself sits at 0x7D000000, so no image spans more than 0x7CC00000
+# bytes (1996 MiB); large-address-aware as setup.exe is, Wine then puts the
+# system's libraries and the heap above 2 GiB. 8 MiB of that span stay for
+# the rest of the program. Found by starting and installing
+# setup.exe with ever larger payloads.
+set(QUILLMERE_PAYLOAD_LIMIT 2084569088)
+
+# The size is checked before the archive is assembled, so that a payload too
+# large stops the build with the limit named, not in the linker or at launch.
+set(payloadChecked ${CMAKE_BINARY_DIR}/payload/size-checked.stamp)
+add_custom_command(OUTPUT ${payloadChecked}
+  COMMAND ${CMAKE_COMMAND} -DARCHIVE=${payloadArchive} -DLIMIT=${QUILLMERE_PAYLOAD_LIMIT}
+          -DSTAMP=${payloadChecked} -P ${PROJECT_SOURCE_DIR}/cmake/CheckPayloadSize.cmake
+  DEPENDS ${payloadArchive} ${PROJECT_SOURCE_DIR}/cmake/CheckPayloadSize.cmake
+  COMMENT "Checking the payload's size against what setup.exe can carry"
+  VERBATIM)
+
 # The archive goes into setup.exe whole, byte for byte, as read-only data.
 enable_language(ASM)
 set(payloadSource ${CMAKE_BINARY_DIR}/payload/Payload.S)
 configure_file(${PROJECT_SOURCE_DIR}/setup/Payload.S.in ${payloadSource} @ONLY)
-set_source_files_properties(${payloadSource} PROPERTIES OBJECT_DEPENDS ${payloadArchive})
-add_library(payload STATIC ${payloadSource} ${payloadArchive})
+set_source_files_properties(${payloadSource} PROPERTIES OBJECT_DEPENDS "${payloadArchive};${payloadChecked}")
+add_library(payload STATIC ${payloadSource} ${payloadArchive} ${payloadChecked})
 target_link_libraries(setup_core PUBLIC payload)
 
 # What the tests compare the embedded bytes with.

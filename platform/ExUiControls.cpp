@@ -2,6 +2,8 @@
 // of the window face it covers; the edit box holds a real single-line EDIT.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/ExUiInternal.h"
 
 namespace ExUi {
@@ -70,26 +72,60 @@ const Picture* StatePicture(const Control& control) {
     return pictures[index < pictures.size() ? index : 0];
 }
 
-void Paint(Control& control) {
-    PaintScope paint(control.Handle);
-    Surface surface(control.Width, control.Height);
-    surface.CopyFrom(*control.Window->Face, control.Left, control.Top);
+// How many of the bar's columns its position fills.
+int32_t FilledColumns(const Control& control) {
+    int64_t span = control.Maximum - control.Minimum;
+    int64_t done = control.Position - control.Minimum;
+    int64_t filled = span > 0 ? done * control.Width / span : 0;
+    return static_cast<int32_t>(filled < 0 ? 0 : filled > control.Width ? control.Width : filled);
+}
+
+// Composes the columns from `first` up to `end` afresh over the face; a label
+// is always composed whole.
+void Compose(Control& control, int32_t first, int32_t end) {
+    if (control.Composed == nullptr) control.Composed = std::make_unique<Surface>(control.Width, control.Height);
+    Surface& surface = *control.Composed;
+    surface.CopyFrom(*control.Window->Face, control.Left, control.Top, first, end);
     if (control.Type == Kind::Label) {
         DrawCaption(surface.dc(), control);
     } else if (control.Type == Kind::Progressbar) {
-        int64_t span = control.Maximum - control.Minimum;
-        int64_t done = control.Position - control.Minimum;
-        int64_t filled = span > 0 ? done * control.Width / span : 0;
-        if (filled < 0) filled = 0;
-        if (!control.Pictures.empty()) surface.Blend(*control.Pictures[0], control.Opacity, static_cast<int32_t>(filled));
+        control.FilledShown = FilledColumns(control);
+        if (!control.Pictures.empty()) {
+            surface.Blend(*control.Pictures[0], control.Opacity, first, std::min(end, control.FilledShown));
+        }
     } else if (const Picture* picture = StatePicture(control)) {
-        surface.Blend(*picture, control.Opacity, control.Width);
+        surface.Blend(*picture, control.Opacity, first, end);
     }
-    surface.ShowOn(paint.dc());
 }
 
-void Redraw(const Control& control) {
+void Paint(Control& control) {
+    PaintScope paint(control.Handle);
+    if (control.Stale || control.Composed == nullptr) {
+        Compose(control, 0, control.Width);
+        control.Stale = false;
+    }
+    control.Composed->ShowOn(paint.dc(), paint.box());
+}
+
+void Redraw(Control& control) {
+    control.Stale = true;
     RedrawWindow(control.Handle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// A bar that moves composes and draws only the columns between its old and
+// its new fill, straight onto its window, without a paint round of its own.
+void ShowProgress(Control& control) {
+    if (control.Stale || control.Composed == nullptr) {
+        Redraw(control);
+        return;
+    }
+    int32_t filled = FilledColumns(control);
+    int32_t first = std::min(filled, control.FilledShown);
+    int32_t end = std::max(filled, control.FilledShown);
+    if (first == end) return;
+    Compose(control, first, end);
+    WindowDcScope window(control.Handle);
+    if (window.dc() != nullptr) control.Composed->ShowOn(window.dc(), RECT{first, 0, end, control.Height});
 }
 
 void StartHover(Control& control) {
@@ -318,7 +354,7 @@ void WriteInteger(const char* window, const char* controlName, const char* prope
     if (name == "位置" && control->Type == Kind::Progressbar) {
         control->Position = value;
         SetPropA(control->Handle, kPositionProperty, stored);
-        Redraw(*control);
+        ShowProgress(*control);
     } else if (name == "选中" && (control->Type == Kind::Choicebox || control->Type == Kind::Imagebutton)) {
         control->Checked = value != 0;
         SetPropA(control->Handle, kCheckedProperty, reinterpret_cast<HANDLE>(static_cast<intptr_t>(control->Checked)));

@@ -69,7 +69,8 @@ struct Picture {
 // capitals with every other character turned into '_' (face.bmp is FACE_BMP).
 Truth LoadPicture(HMODULE module, const Text& fileName, Picture& picture, Text& error);
 
-// A 32-bit top-down DIB selected into a memory DC, for composing one control.
+// A 32-bit top-down DIB selected into a memory DC, in which one control is
+// composed; it is kept between paints, so only what changed is composed again.
 class Surface {
 public:
     Surface(int32_t width, int32_t height);
@@ -77,12 +78,14 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     HDC dc() const { return dc_.get(); }
-    // Copies the part of `source` at (left, top) that the surface covers.
-    void CopyFrom(const Picture& source, int32_t left, int32_t top);
+    // Copies the part of `source` at (left, top) that the surface covers, in
+    // the columns from `first` up to `end`.
+    void CopyFrom(const Picture& source, int32_t left, int32_t top, int32_t first, int32_t end);
     // Blends `picture` stretched to the whole surface, with its alpha scaled by
-    // `opacity`, over the columns left of `visibleWidth` only.
-    void Blend(const Picture& picture, int32_t opacity, int32_t visibleWidth);
-    void ShowOn(HDC target) const;
+    // `opacity`, over the columns from `first` up to `end`.
+    void Blend(const Picture& picture, int32_t opacity, int32_t first, int32_t end);
+    // Draws the part `box` of the surface at the same place of `target`.
+    void ShowOn(HDC target, const RECT& box) const;
 
 private:
     int32_t width_;
@@ -129,6 +132,11 @@ struct Control {
     HWND Edit = nullptr;
     bool Hover = false;
     bool Pressed = false;
+    // The control as last composed, and whether its state changed since; for a
+    // progress bar also the columns it shows filled.
+    std::unique_ptr<Surface> Composed;
+    bool Stale = true;
+    int32_t FilledShown = 0;
     FontOwner Font;
     BrushOwner FieldBrush;
     COLORREF FieldColour = RGB(255, 255, 255);

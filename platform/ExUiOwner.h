@@ -1,5 +1,6 @@
 // The control layer's resources under the program's one owner template: a
-// policy per kind of GDI object, DC and atom, and scopes for paint and selection.
+// policy per kind of GDI object, DC and atom, and scopes for paint, window DCs
+// and selection.
 #pragma once
 
 #include <windows.h>
@@ -57,10 +58,27 @@ public:
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
     HDC dc() const { return dc_; }
+    const RECT& box() const { return paint_.rcPaint; }
 
 private:
     HWND window_;
     PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+// GetDC and ReleaseDC around drawing outside a paint.
+class WindowDcScope {
+public:
+    explicit WindowDcScope(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDcScope() {
+        if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    }
+    WindowDcScope(const WindowDcScope&) = delete;
+    WindowDcScope& operator=(const WindowDcScope&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HWND window_;
     HDC dc_;
 };
 

@@ -102,11 +102,13 @@ Surface::~Surface() {
     if (previous_ != nullptr) SelectObject(dc_.get(), previous_);
 }
 
-void Surface::CopyFrom(const Picture& source, int32_t left, int32_t top) {
+void Surface::CopyFrom(const Picture& source, int32_t left, int32_t top, int32_t first, int32_t end) {
     if (bits_ == nullptr) return;
     GdiFlush();
+    if (first < 0) first = 0;
+    if (end > width_) end = width_;
     for (int32_t y = 0; y < height_; ++y) {
-        for (int32_t x = 0; x < width_; ++x) {
+        for (int32_t x = first; x < end; ++x) {
             int32_t sx = left + x;
             int32_t sy = top + y;
             bool inside = sx >= 0 && sy >= 0 && sx < source.Width && sy < source.Height;
@@ -115,14 +117,15 @@ void Surface::CopyFrom(const Picture& source, int32_t left, int32_t top) {
     }
 }
 
-void Surface::Blend(const Picture& picture, int32_t opacity, int32_t visibleWidth) {
+void Surface::Blend(const Picture& picture, int32_t opacity, int32_t first, int32_t end) {
     if (bits_ == nullptr || picture.Width <= 0 || picture.Height <= 0) return;
     GdiFlush();
-    int32_t columns = visibleWidth < width_ ? visibleWidth : width_;
+    if (first < 0) first = 0;
+    if (end > width_) end = width_;
     for (int32_t y = 0; y < height_; ++y) {
         // A picture taller than its control is sampled across its whole height.
         const uint32_t* sourceRow = &picture.Pixels[(y * picture.Height / height_) * picture.Width];
-        for (int32_t x = 0; x < columns; ++x) {
+        for (int32_t x = first; x < end; ++x) {
             uint32_t pixel = sourceRow[x * picture.Width / width_];
             uint32_t alpha = (pixel >> 24) * static_cast<uint32_t>(opacity) / 255;
             uint32_t& target = bits_[y * width_ + x];
@@ -131,10 +134,11 @@ void Surface::Blend(const Picture& picture, int32_t opacity, int32_t visibleWidt
     }
 }
 
-void Surface::ShowOn(HDC target) const {
+void Surface::ShowOn(HDC target, const RECT& box) const {
     if (bits_ == nullptr) return;
     GdiFlush();
-    BitBlt(target, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY);
+    BitBlt(target, box.left, box.top, box.right - box.left, box.bottom - box.top, dc_.get(), box.left, box.top,
+           SRCCOPY);
 }
 
 void ShowPicture(HDC target, const Picture& picture) {

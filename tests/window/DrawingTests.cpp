@@ -102,15 +102,26 @@ TEST_F(DrawingTest, CheckBoxesBlendTheirPictureAtOpacity150) {
 
 TEST_F(DrawingTest, ProgressBarFillsAlongItsLengthByPosition) {
     RECT bar = PlaceOf("进度条EX1");
-    const int quarter = (bar.right - bar.left) / 4;
-    ExUi::WriteInteger("SetupWindow", "进度条EX1", "位置", 50);
-    Pump(100);
-    EXPECT_SHOWS("progress-fill.bmp", bar, quarter, 2);
-    // Beyond the position the face shows through: a fill of no opacity.
-    EXPECT_SHOWS("progress-fill.bmp", bar, 3 * quarter, 2, 0);
-    ExUi::WriteInteger("SetupWindow", "进度条EX1", "位置", 100);
-    Pump(100);
-    EXPECT_SHOWS("progress-fill.bmp", bar, 3 * quarter, 2);
+    const int width = bar.right - bar.left;
+    // A move draws only the columns between the old and the new fill, forward
+    // and back; a paint of the whole window afterwards shows the same. Beyond
+    // the position the face shows through: a fill of no opacity.
+    for (int32_t position : {50, 100, 25, 0, 75}) {
+        ExUi::WriteInteger("SetupWindow", "进度条EX1", "位置", position);
+        Pump(100);
+        for (bool repainted : {false, true}) {
+            if (repainted) {
+                RedrawWindow(host_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                Pump(100);
+            }
+            const int filled = position * width / 100;
+            for (int x : {0, filled - 1, filled, width / 4, 3 * width / 4, width - 1}) {
+                if (x < 0 || x >= width) continue;
+                EXPECT_SHOWS("progress-fill.bmp", bar, x, 2, x < filled ? 255 : 0)
+                    << " at position " << position << (repainted ? " after a paint" : "");
+            }
+        }
+    }
 }
 
 // The label draws "1.2版本" in the face the prefix gives for 宋体; its ink must
