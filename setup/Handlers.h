@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/ExUi.h"
+#include "platform/exui/ExUi.h"
 
 void OnInstallClicked();
 void OnBrowseClicked();

@@ -1,7 +1,7 @@
 #include "extraction/RarArchive.h"
 #include "helpers/Folders.h"
 #include "helpers/PacedWait.h"
-#include "platform/ExUi.h"
+#include "platform/exui/ExUi.h"
 #include "platform/Files.h"
 #include "platform/Runtime.h"
 #include "setup/Globals.h"

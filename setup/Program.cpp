@@ -1,7 +1,7 @@
 #include "setup/Program.h"
 
 #include "helpers/Processes.h"
-#include "platform/ExUi.h"
+#include "platform/exui/ExUi.h"
 #include "platform/Runtime.h"
 #include "platform/ShellFunctions.h"
 #include "setup/Globals.h"

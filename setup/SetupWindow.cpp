@@ -1,6 +1,6 @@
 #include "setup/SetupWindow.h"
 
-#include "platform/ExUi.h"
+#include "platform/exui/ExUi.h"
 
 namespace SetupWindow {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ExUiOwner.h"
+#include "platform/exui/ExUiOwner.h"
 
 // Every GBK rule of the program silently breaks under code page 1252, so a bench
 // that runs Wine in the wrong locale has to fail loudly here.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ExUi.h"
+#include "platform/exui/ExUi.h"
 #include "platform/Runtime.h"
 
 namespace SetupWindowProbe {

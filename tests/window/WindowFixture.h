@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ExUiInternal.h"
+#include "platform/exui/ExUiInternal.h"
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
 #include "tests/window/SetupWindowProbe.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/ExUiInternal.h"
+#include "platform/exui/ExUiInternal.h"
 
 namespace ExUi {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ExUi.h"
-#include "platform/ExUiOwner.h"
+#include "platform/exui/ExUi.h"
+#include "platform/exui/ExUiOwner.h"
 
 namespace ExUi {
 

@@ -2,7 +2,7 @@
 // dragged by its face, closed by Esc or its close button, and the close hold.
 #include <windows.h>
 
-#include "platform/ExUiInternal.h"
+#include "platform/exui/ExUiInternal.h"
 #include "platform/Runtime.h"
 
 namespace ExUi {

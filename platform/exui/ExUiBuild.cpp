@@ -2,7 +2,7 @@
 // every setting of a kind is read here, pictures are loaded and handlers bound.
 #include <windows.h>
 
-#include "platform/ExUiInternal.h"
+#include "platform/exui/ExUiInternal.h"
 
 namespace ExUi {
 
