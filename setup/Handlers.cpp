@@ -3,7 +3,7 @@
 #include "helpers/ShellOpen.h"
 #include "platform/Programs.h"
 #include "platform/Runtime.h"
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 #include "setup/Globals.h"
 #include "setup/Program.h"
 #include "setup/SetupWindow.h"

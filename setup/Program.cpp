@@ -3,7 +3,7 @@
 #include "helpers/Processes.h"
 #include "platform/exui/ExUi.h"
 #include "platform/Runtime.h"
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 #include "setup/Globals.h"
 #include "setup/Handlers.h"
 #include "setup/SetupWindow.h"

@@ -1,7 +1,7 @@
 #include "setup/Shortcuts.h"
 
 #include "helpers/ShortcutFile.h"
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 #include "setup/Globals.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 #include "tests/support/Scratch.h"
 
 namespace {

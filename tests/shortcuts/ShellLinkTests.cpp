@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 #include "tests/shortcuts/LinkFiles.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers/SpecialFolders.h"
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 #include "tests/shortcuts/LinkFiles.h"
 
 namespace {

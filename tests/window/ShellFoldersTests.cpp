@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Owner.h"
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <shlobj.h>
 
 #include "platform/Automation.h"
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 
 namespace ShellFunctions {
 

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "platform/ShellFunctions.h"
+#include "platform/shell/ShellFunctions.h"
 
 namespace ShellFunctions {
 
