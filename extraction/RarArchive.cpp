@@ -4,7 +4,7 @@
 #include <shlwapi.h>
 
 #include "extraction/FileNameFilter.h"
-#include "platform/RarLibrary.h"
+#include "platform/rar/RarLibrary.h"
 
 static_assert(sizeof(void*) == sizeof(int32_t), "a text's address fits the callback's user data");
 

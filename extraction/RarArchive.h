@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/RarInterface.h"
+#include "platform/rar/RarInterface.h"
 #include "platform/Text.h"
 
 // The number is also the operation RARProcessFile receives for a member that

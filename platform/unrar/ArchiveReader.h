@@ -4,7 +4,7 @@
 // same reader runs in the DLL and natively (fuzzing, benchmarks).
 #pragma once
 
-#include "platform/RarInterface.h"
+#include "platform/rar/RarInterface.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/Owner.h"
-#include "platform/RarLibrary.h"
+#include "platform/rar/RarLibrary.h"
 #include "tests/support/Scratch.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Our unrar.dll, loaded from beside the test as setup loads it, on archives
 // written by rarpack (some patched here to show a fault).
-#include "platform/RarInterface.h"
+#include "platform/rar/RarInterface.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/RarInterface.h"
+#include "platform/rar/RarInterface.h"
 
 enum class RarDoubleFunction : int32_t {
     OpenArchiveEx,

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/Owner.h"
-#include "platform/RarInterface.h"
+#include "platform/rar/RarInterface.h"
 
 namespace RarLibrary {
 

@@ -1,4 +1,4 @@
-#include "platform/RarLibrary.h"
+#include "platform/rar/RarLibrary.h"
 
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
