@@ -27,9 +27,9 @@ add_custom_target(host_benchmarks ALL
 set(RARPACK ${HOST_TOOLS_DIR}/rarpack/rarpack)
 
 # The archive reader once more, built with clang as a libFuzzer target.
-set(READER_FUZZ_DIR ${CMAKE_BINARY_DIR}/host-fuzz)
+set(READER_FUZZ_DIR ${CMAKE_BINARY_DIR}/reader-fuzz)
 ExternalProject_Add(reader_fuzzer
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}/platform/unrar/native
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}/unrar/native
   BINARY_DIR ${READER_FUZZ_DIR}
   CMAKE_ARGS
     -DCMAKE_CXX_COMPILER=clang++

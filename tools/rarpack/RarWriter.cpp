@@ -1,8 +1,8 @@
 #include "tools/rarpack/RarWriter.h"
 
-#include "platform/unrar/Crc32.h"
-#include "platform/unrar/RarFormat.h"
-#include "platform/unrar/UnicodeName.h"
+#include "unrar/format/Crc32.h"
+#include "unrar/format/RarFormat.h"
+#include "unrar/format/UnicodeName.h"
 
 #include <iconv.h>
 

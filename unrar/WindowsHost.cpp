@@ -1,4 +1,4 @@
-#include "platform/unrar/WindowsHost.h"
+#include "unrar/WindowsHost.h"
 
 #include "platform/Owner.h"
 

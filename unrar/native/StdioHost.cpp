@@ -1,4 +1,4 @@
-#include "platform/unrar/native/StdioHost.h"
+#include "unrar/native/StdioHost.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 // and `bsdtar`; this prints the process's peak resident memory.
 //
 //   bench_extract ARCHIVE DEST
-#include "platform/unrar/native/StdioHost.h"
+#include "unrar/native/StdioHost.h"
 
 #include <sys/resource.h>
 

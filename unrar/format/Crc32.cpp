@@ -1,4 +1,4 @@
-#include "platform/unrar/Crc32.h"
+#include "unrar/format/Crc32.h"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <immintrin.h>

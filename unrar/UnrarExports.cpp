@@ -1,8 +1,8 @@
 // The exported functions of unrar.dll: each hands the caller's records to the
 // archive reader and back. A handle is the reader's Archive object.
 #include "platform/rar/RarInterface.h"
-#include "platform/unrar/ArchiveReader.h"
-#include "platform/unrar/WindowsHost.h"
+#include "unrar/ArchiveReader.h"
+#include "unrar/WindowsHost.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/unrar/UnicodeName.h"
+#include "unrar/format/UnicodeName.h"
 
 namespace rar {
 

@@ -1,8 +1,8 @@
-#include "platform/unrar/ArchiveReader.h"
+#include "unrar/ArchiveReader.h"
 
-#include "platform/unrar/Crc32.h"
-#include "platform/unrar/RarFormat.h"
-#include "platform/unrar/UnicodeName.h"
+#include "unrar/format/Crc32.h"
+#include "unrar/format/RarFormat.h"
+#include "unrar/format/UnicodeName.h"
 
 #include <algorithm>
 #include <cctype>

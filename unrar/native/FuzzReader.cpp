@@ -2,7 +2,7 @@
 // extracted in turn into a host that writes nothing but keeps the folders and
 // files in memory, and checks that every path the reader would write to stays
 // below the destination and lies in a folder that was made.
-#include "platform/unrar/ArchiveReader.h"
+#include "unrar/ArchiveReader.h"
 
 #include <cstring>
 #include <set>

@@ -2,7 +2,7 @@
 // bytes of the ANSI code page from the archive to the disk.
 #pragma once
 
-#include "platform/unrar/ArchiveReader.h"
+#include "unrar/ArchiveReader.h"
 
 namespace rar {
 

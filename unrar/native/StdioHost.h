@@ -2,7 +2,7 @@
 // written through POSIX calls, names in UTF-8.
 #pragma once
 
-#include "platform/unrar/ArchiveReader.h"
+#include "unrar/ArchiveReader.h"
 
 namespace rar {
 
