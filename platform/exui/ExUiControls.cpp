@@ -1,5 +1,6 @@
 // The controls: one child window class for every kind, each drawn over the part
-// of the window face it covers; the edit box holds a real single-line EDIT.
+// of the window face it covers, and its answers to the mouse; the edit box holds
+// a real single-line EDIT.
 #include <windows.h>
 
 #include <algorithm>
@@ -107,6 +108,8 @@ void Paint(Control& control) {
     control.Composed->ShowOn(paint.dc(), paint.box());
 }
 
+}  // namespace
+
 void Redraw(Control& control) {
     control.Stale = true;
     RedrawWindow(control.Handle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -128,6 +131,8 @@ void ShowProgress(Control& control) {
     if (window.dc() != nullptr) control.Composed->ShowOn(window.dc(), RECT{first, 0, end, control.Height});
 }
 
+namespace {
+
 void StartHover(Control& control) {
     if (control.Hover) return;
     control.Hover = true;
@@ -135,6 +140,8 @@ void StartHover(Control& control) {
     TrackMouseEvent(&track);
     Redraw(control);
 }
+
+}  // namespace
 
 // A button enabled under a resting pointer shows its mouse-over picture at
 // once, not only after the pointer moves.
@@ -147,6 +154,8 @@ void RefreshHover(Control& control) {
         control.Hover = false;
     }
 }
+
+namespace {
 
 bool Clickable(const Control& control) {
     return control.Type == Kind::Button || control.Type == Kind::Imagebutton ||
@@ -263,13 +272,6 @@ void CreateEditChild(Control& control) {
     SendMessageA(control.Edit, EM_SETLIMITTEXT, static_cast<WPARAM>(control.LengthLimit), 0);
 }
 
-// The control whose window exists; none once the window has been closed.
-Control* LiveControl(const char* window, const char* controlName) {
-    SkinWindow* record = FindWindowRecord(window);
-    Control* control = record != nullptr ? FindControl(*record, controlName) : nullptr;
-    return control != nullptr && control->Handle != nullptr ? control : nullptr;
-}
-
 }  // namespace
 
 ATOM RegisterWindowClass(const char* name, WNDPROC procedure) {
@@ -303,78 +305,6 @@ Truth CreateControlWindow(Control& control) {
         if (control.Edit == nullptr) return 0;
     }
     return 1;
-}
-
-Text ReadText(const char* window, const char* controlName, const char* property) {
-    Control* control = LiveControl(window, controlName);
-    if (control == nullptr) return Text();
-    Text name(property);
-    if (name == "内容" && control->Edit != nullptr) {
-        int length = GetWindowTextLengthA(control->Edit);
-        Text text(length + 1, '\0');
-        length = GetWindowTextA(control->Edit, &text[0], length + 1);
-        text.resize(length > 0 ? length : 0);
-        return text;
-    }
-    if (name == "标题") return control->Caption;
-    return Text();
-}
-
-void WriteText(const char* window, const char* controlName, const char* property, const Text& value) {
-    Control* control = LiveControl(window, controlName);
-    if (control == nullptr) return;
-    Text name(property);
-    if (name == "内容" && control->Edit != nullptr) {
-        SetWindowTextA(control->Edit, value.c_str());
-        UpdateWindow(control->Edit);
-    } else if (name == "标题" && control->Type == Kind::Label) {
-        control->Caption = value;
-        SetWindowTextA(control->Handle, value.c_str());
-        Redraw(*control);
-    }
-}
-
-int32_t ReadInteger(const char* window, const char* controlName, const char* property) {
-    Control* control = LiveControl(window, controlName);
-    if (control == nullptr) return 0;
-    Text name(property);
-    if (name == "位置") return control->Type == Kind::Progressbar ? control->Position : 0;
-    if (name == "选中") return control->Checked;
-    if (name == "可视EX") return IsWindowVisible(control->Handle) ? 1 : 0;
-    if (name == "禁止EX") return control->Disabled;
-    if (name == "左边") return control->Left;
-    return 0;
-}
-
-void WriteInteger(const char* window, const char* controlName, const char* property, int32_t value) {
-    Control* control = LiveControl(window, controlName);
-    if (control == nullptr) return;
-    Text name(property);
-    HANDLE stored = reinterpret_cast<HANDLE>(static_cast<intptr_t>(value));
-    if (name == "位置" && control->Type == Kind::Progressbar) {
-        control->Position = value;
-        SetPropA(control->Handle, kPositionProperty, stored);
-        ShowProgress(*control);
-    } else if (name == "选中" && (control->Type == Kind::Choicebox || control->Type == Kind::Imagebutton)) {
-        control->Checked = value != 0;
-        SetPropA(control->Handle, kCheckedProperty, reinterpret_cast<HANDLE>(static_cast<intptr_t>(control->Checked)));
-        Redraw(*control);
-    } else if (name == "可视EX") {
-        control->Visible = value != 0;
-        ShowWindow(control->Handle, control->Visible ? SW_SHOWNA : SW_HIDE);
-        UpdateWindow(control->Window->Host);
-    } else if (name == "禁止EX") {
-        control->Disabled = value != 0;
-        EnableWindow(control->Handle, !control->Disabled);
-        RefreshHover(*control);
-        Redraw(*control);
-    } else if (name == "左边") {
-        control->Left = value;
-        SetWindowPos(control->Handle, nullptr, value, control->Top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Redraw(*control);
-        UpdateWindow(control->Window->Host);
-    }
 }
 
 Control* FindControl(SkinWindow& window, const char* name) {

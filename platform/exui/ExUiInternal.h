@@ -175,6 +175,12 @@ ATOM RegisterWindowClass(const char* name, WNDPROC procedure);
 // Creates the child window of one control.
 Truth CreateControlWindow(Control& control);
 
+// Repaints a control from its state afresh; a progress bar only the columns its
+// new position changed; a button's mouse-over state after it was enabled.
+void Redraw(Control& control);
+void ShowProgress(Control& control);
+void RefreshHover(Control& control);
+
 Control* FindControl(SkinWindow& window, const char* name);
 
 // The record of an open window by its stored name, or null.
