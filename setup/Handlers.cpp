@@ -5,6 +5,7 @@
 #include "platform/Runtime.h"
 #include "platform/shell/ShellFunctions.h"
 #include "setup/Globals.h"
+#include "setup/ProductNames.h"
 #include "setup/Program.h"
 #include "setup/SetupWindow.h"
 
@@ -20,8 +21,6 @@ const int32_t kSetupHandlerCount = sizeof kSetupHandlers / sizeof kSetupHandlers
 namespace {
 
 const char kFolderPrompt[] = "请选择Dovrantel安装目录";
-const char kSubFolder[] = "\\tolvan\\";
-const char kInstalledProgram[] = "\\vextorin.exe";
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void OnBrowseClicked() {
     Text chosen = ShellFunctions::BrowseForFolder(kFolderPrompt, Omitted<Truth>());
     // Cancelled, or nothing with a file-system path: the box keeps its text.
     if (chosen.empty()) return;
-    SetupWindow::WriteText(编辑框EX_安装路径, 内容, chosen + kSubFolder);
+    SetupWindow::WriteText(编辑框EX_安装路径, 内容, chosen + ProductNames::kSubFolder);
 }
 
 void OnCompanyLabelReleased(int32_t /*packedPosition*/, int32_t /*keyState*/) {
@@ -38,7 +37,7 @@ void OnCompanyLabelReleased(int32_t /*packedPosition*/, int32_t /*keyState*/) {
 }
 
 void OnTryNowClicked() {
-    Text program = InstallFolder + kInstalledProgram;
+    Text program = InstallFolder + "\\" + ProductNames::kProgramFile;
     RunProgram(program, 0, Omitted<int32_t>());
     EndProgram(0);
 }

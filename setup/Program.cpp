@@ -6,6 +6,7 @@
 #include "platform/shell/ShellFunctions.h"
 #include "setup/Globals.h"
 #include "setup/Handlers.h"
+#include "setup/ProductNames.h"
 #include "setup/SetupWindow.h"
 
 void ProgramEntry() {
@@ -25,6 +26,6 @@ void ReleaseGlobals() { Text().swap(InstallFolder); }
 void OnSetupWindowCreated() {
     Text imageName = "marlquest.exe";
     TerminateProcessByName(GivenVariable(imageName), Omitted<Truth>());
-    Text proposedFolder = ShellFunctions::GetSpecialFolderPath(ShellFunctions::程序数据目录) + "\\tolvan\\";
+    Text proposedFolder = ShellFunctions::GetSpecialFolderPath(ShellFunctions::程序数据目录) + ProductNames::kSubFolder;
     SetupWindow::WriteText(编辑框EX_安装路径, 内容, proposedFolder);
 }

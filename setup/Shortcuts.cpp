@@ -3,22 +3,20 @@
 #include "helpers/ShortcutFile.h"
 #include "platform/shell/ShellFunctions.h"
 #include "setup/Globals.h"
+#include "setup/ProductNames.h"
 
 namespace {
 
-const char kStartMenuLinkFile[] = "Quillmere.lnk";
-const char kDesktopLinkName[] = "Quillmere";
-const char kProgramFile[] = "\\vextorin.exe";
 const char kLinkDescription[] = "Quillmere，让装修更简单";
 
 // Joined byte for byte: a folder that ends in a backslash gives two in a row.
-Text InstalledProgramPath() { return InstallFolder + kProgramFile; }
+Text InstalledProgramPath() { return InstallFolder + "\\" + ProductNames::kProgramFile; }
 
 }  // namespace
 
 void CreateStartMenuShortcut() {
     Text linkPath = ShellFunctions::GetSpecialFolderPath(ShellFunctions::开始菜单组) +
-                    kStartMenuLinkFile;
+                    ProductNames::kLinkFile;
     Text target = InstalledProgramPath();
     const Text noText;
     ShellFunctions::CreateShortCut(linkPath, target, kLinkDescription,
@@ -27,7 +25,7 @@ void CreateStartMenuShortcut() {
 }
 
 void CreateDesktopShortcut() {
-    Text linkName = kDesktopLinkName;
+    Text linkName = ProductNames::kLinkName;
     Text target = InstalledProgramPath();
     WriteShortcutFile(linkName, target, Omitted<Text>(), Omitted<Text>(), Omitted<int32_t>(),
                       Given<Text>(kLinkDescription), Omitted<Text>());

@@ -5,14 +5,13 @@
 #include "platform/Registry.h"
 #include "platform/Threads.h"
 #include "setup/Globals.h"
-
-const char kUninstallKeyPath[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin";
+#include "setup/ProductNames.h"
 
 namespace {
 
 // The results are not looked at: a failed write must not keep the others back.
 void WriteEntryValue(const char* valueName, const Text& value) {
-    Text fullPath = Text(kUninstallKeyPath) + "\\" + valueName;
+    Text fullPath = Text(ProductNames::kUninstallKey) + "\\" + valueName;
     WriteRegistryText(RootCurrentUser, fullPath, value);
 }
 
@@ -20,7 +19,7 @@ void WriteEntryValue(const char* valueName, const Text& value) {
 
 void WriteUninstallEntry(const Text& folder) {
     WriteEntryValue("DisplayName", "Quillmere");
-    WriteEntryValue("DisplayIcon", folder + "\\vextorin.exe");
+    WriteEntryValue("DisplayIcon", folder + "\\" + ProductNames::kProgramFile);
     WriteEntryValue("DisplayVersion", "v1.2");
     WriteEntryValue("URLInfoAbout", Text(kWebsiteAddress) + "/");
     WriteEntryValue("UninstallString", folder + "\\Uninstall.exe");

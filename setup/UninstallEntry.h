@@ -5,9 +5,6 @@
 
 #include "platform/Text.h"
 
-// Where the entry lives under HKEY_CURRENT_USER.
-extern const char kUninstallKeyPath[];
-
 // Writes the seven values of the entry for a product installed in `folder`; each
 // write is made whatever became of the one before.
 void WriteUninstallEntry(const Text& folder);

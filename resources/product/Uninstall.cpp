@@ -12,6 +12,7 @@
 
 #include "ProductMembers.h"
 #include "platform/Owner.h"
+#include "setup/ProductNames.h"
 
 namespace {
 
@@ -24,9 +25,6 @@ const char kNotRemoved[] = "Quillmere 未能完全卸载，以下文件无法删
 const char kMoreNotRemoved[] = "……等共 %u 个文件";
 const char kRemoveByHand[] = "请关闭正在使用这些文件的程序后手动删除。";
 constexpr size_t kNamesShown = 5;
-
-const char kShortcutName[] = "\\Quillmere.lnk";
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin";
 
 // What became of everything the uninstaller set out to remove.
 struct Outcome {
@@ -143,7 +141,7 @@ std::wstring LinkTarget(const std::wstring& linkPath) {
 void RemoveOwnShortcut(int folderNumber, const std::wstring& ownFolder, Outcome& outcome) {
     char folder[MAX_PATH] = {};
     if (!SHGetSpecialFolderPathA(nullptr, folder, folderNumber, FALSE)) return;
-    std::string linkPath = std::string(folder) + kShortcutName;
+    std::string linkPath = std::string(folder) + "\\" + ProductNames::kLinkFile;
     if (GetFileAttributesA(linkPath.c_str()) == INVALID_FILE_ATTRIBUTES) return;
     if (!LiesIn(ComparablePath(LinkTarget(Widened(linkPath))), ownFolder)) return;
     if (!DeleteFileA(linkPath.c_str())) outcome.notRemoved.push_back(linkPath);
@@ -167,7 +165,9 @@ std::wstring EntryText(HKEY key, const wchar_t* valueName) {
 // uninstaller, is the folder this program runs from.
 bool EntryNamesFolder(const std::wstring& ownFolder) {
     RegistryKey key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kUninstallKey, 0, KEY_READ, key.put()) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, ProductNames::kUninstallKey, 0, KEY_READ, key.put()) != ERROR_SUCCESS) {
+        return false;
+    }
     std::wstring folder = EntryText(key.get(), L"lujing");
     if (!folder.empty() && SamePath(ComparablePath(folder), ownFolder)) return true;
     std::wstring uninstaller = ComparablePath(EntryText(key.get(), L"UninstallString"));
@@ -222,7 +222,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     RemoveOwnShortcut(CSIDL_DESKTOPDIRECTORY, ownFolder, outcome);
     RemoveOwnShortcut(CSIDL_STARTMENU, ownFolder, outcome);
-    if (EntryNamesFolder(ownFolder)) RegDeleteKeyA(HKEY_CURRENT_USER, kUninstallKey);
+    if (EntryNamesFolder(ownFolder)) RegDeleteKeyA(HKEY_CURRENT_USER, ProductNames::kUninstallKey);
 
     ShowOutcome(outcome);
     return 0;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/Owner.h"
+#include "setup/ProductNames.h"
 #include "setup/SetupWindow.h"
 #include "tests/install/InstallDriver.h"
 #include "tests/support/Cleanup.h"
@@ -35,7 +36,7 @@ namespace {
 using namespace SetupWindowProbe;
 using InstallDriver::WaitUntil;
 
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin";
+using ProductNames::kUninstallKey;
 const char kArchiveName[] = "zadirev.rar";
 const char kCopyFolder[] = "C:\\quillmere-bench-copy";
 const char kNsisFolder[] = "C:\\quillmere-bench-nsis";

@@ -11,6 +11,7 @@
 
 #include "helpers/Processes.h"
 #include "setup/Globals.h"
+#include "setup/ProductNames.h"
 #include "setup/SetupWindow.h"
 #include "tests/install/InstallDriver.h"
 #include "tests/support/Cleanup.h"
@@ -23,7 +24,7 @@ namespace InstallFixture {
 using namespace SetupWindowProbe;
 using InstallDriver::WaitUntil;
 
-inline constexpr char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin";
+using ProductNames::kUninstallKey;
 inline constexpr DWORD kInstallTimeout = 60000;
 
 inline std::string SpecialFolder(int csidl) {
@@ -34,12 +35,12 @@ inline std::string SpecialFolder(int csidl) {
     return folder;
 }
 
-inline std::string ProposedFolder() { return SpecialFolder(CSIDL_APPDATA) + "\\tolvan\\"; }
-inline std::string DesktopLink() { return SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "Quillmere.lnk"; }
-inline std::string StartMenuLink() { return SpecialFolder(CSIDL_STARTMENU) + "Quillmere.lnk"; }
+inline std::string ProposedFolder() { return SpecialFolder(CSIDL_APPDATA) + ProductNames::kSubFolder; }
+inline std::string DesktopLink() { return SpecialFolder(CSIDL_DESKTOPDIRECTORY) + ProductNames::kLinkFile; }
+inline std::string StartMenuLink() { return SpecialFolder(CSIDL_STARTMENU) + ProductNames::kLinkFile; }
 
 inline void EndInstalledProgram() {
-    Text name = "vextorin.exe";
+    Text name = ProductNames::kProgramFile;
     while (TerminateProcessByName(GivenVariable(name), Omitted<Truth>())) Sleep(200);
 }
 
@@ -170,7 +171,7 @@ protected:
     }
 
     static void ExpectRunningFrom(const std::string& folder) {
-        Text name = "vextorin.exe";
+        Text name = ProductNames::kProgramFile;
         DWORD id = 0;
         ASSERT_TRUE(WaitUntil([&] { return (id = FindProcessIdByName(name, Omitted<Truth>())) != 0; }, 10000));
         HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);

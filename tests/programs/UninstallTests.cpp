@@ -15,13 +15,14 @@
 #include "ProductMembers.h"
 #include "platform/Files.h"
 #include "platform/Owner.h"
+#include "setup/ProductNames.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/PlantedLibraries.h"
 #include "tests/support/Scratch.h"
 
 namespace {
 
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin";
+using ProductNames::kUninstallKey;
 const char kSessionManagerKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
 const char kDone[] = "Quillmere 已从您的计算机中卸载。";
 const char kDoneAtRestart[] =
@@ -34,8 +35,8 @@ std::string SpecialFolder(int folderNumber) {
     return folder;
 }
 
-std::string DesktopLink() { return SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "\\Quillmere.lnk"; }
-std::string StartMenuLink() { return SpecialFolder(CSIDL_STARTMENU) + "\\Quillmere.lnk"; }
+std::string DesktopLink() { return SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "\\" + ProductNames::kLinkFile; }
+std::string StartMenuLink() { return SpecialFolder(CSIDL_STARTMENU) + "\\" + ProductNames::kLinkFile; }
 
 void WriteFile(const std::string& path) {
     CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));

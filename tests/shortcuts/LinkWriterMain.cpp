@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include "setup/Globals.h"
+#include "setup/ProductNames.h"
 #include "setup/Shortcuts.h"
 #include "tests/shortcuts/LinkFiles.h"
 
@@ -16,7 +17,7 @@ int main() {
     InstallFolder = "C:\\Apps\\tolvan\\";
     CreateStartMenuShortcut();
     CreateDesktopShortcut();
-    std::printf("%sQuillmere.lnk\n", ShellFolder(CSIDL_STARTMENU).c_str());
-    std::printf("%sQuillmere.lnk\n", ShellFolder(CSIDL_DESKTOPDIRECTORY).c_str());
+    std::printf("%s%s\n", ShellFolder(CSIDL_STARTMENU).c_str(), ProductNames::kLinkFile);
+    std::printf("%s%s\n", ShellFolder(CSIDL_DESKTOPDIRECTORY).c_str(), ProductNames::kLinkFile);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/Globals.h"
+#include "setup/ProductNames.h"
 #include "setup/Shortcuts.h"
 #include "tests/shortcuts/LinkFiles.h"
 
@@ -14,8 +15,8 @@ const Text kDescription = "Quillmere，让装修更简单";
 class ShortcutRequests : public ::testing::Test {
 protected:
     void SetUp() override {
-        startMenuLink_ = ShellFolder(CSIDL_STARTMENU) + "Quillmere.lnk";
-        desktopLink_ = ShellFolder(CSIDL_DESKTOPDIRECTORY) + "Quillmere.lnk";
+        startMenuLink_ = ShellFolder(CSIDL_STARTMENU) + ProductNames::kLinkFile;
+        desktopLink_ = ShellFolder(CSIDL_DESKTOPDIRECTORY) + ProductNames::kLinkFile;
         Clean();
     }
     void TearDown() override {
@@ -78,7 +79,7 @@ TEST_F(ShortcutRequests, TheTwoLinksDifferAsTheirRoadsDo) {
         EXPECT_EQ(desktop.Target, startMenu.Target) << c.name;
         Clean();
     }
-    EXPECT_FALSE(Exists(ShellFolder(CSIDL_PROGRAMS) + "Quillmere.lnk"));
+    EXPECT_FALSE(Exists(ShellFolder(CSIDL_PROGRAMS) + ProductNames::kLinkFile));
 }
 
 // Installing again: the desktop link is deleted and made anew, the start-menu

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "platform/Text.h"
+#include "setup/ProductNames.h"
 
 namespace Cleanup {
 
@@ -42,9 +43,9 @@ void RemovePath(const std::string& path) {
 
 void RemoveInstallation() {
     RemovePath(SpecialFolder(CSIDL_APPDATA) + "\\tolvan");
-    DeleteFileA((SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "\\Quillmere.lnk").c_str());
-    DeleteFileA((SpecialFolder(CSIDL_STARTMENU) + "\\Quillmere.lnk").c_str());
-    RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin");
+    DeleteFileA((SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "\\" + ProductNames::kLinkFile).c_str());
+    DeleteFileA((SpecialFolder(CSIDL_STARTMENU) + "\\" + ProductNames::kLinkFile).c_str());
+    RegDeleteTreeA(HKEY_CURRENT_USER, ProductNames::kUninstallKey);
 }
 
 }  // namespace Cleanup

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "setup/ProductNames.h"
 #include "tests/support/Cleanup.h"
 #include "tests/window/SetupWindowProbe.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kWidth = 615;
 constexpr int kHeight = 475;
-constexpr char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vextorin";
+using ProductNames::kUninstallKey;
 
 std::string AppDataFolder() {
     char path[MAX_PATH] = {};
