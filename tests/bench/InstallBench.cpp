@@ -28,8 +28,8 @@
 #include "setup/SetupWindow.h"
 #include "tests/install/InstallDriver.h"
 #include "tests/support/Cleanup.h"
-#include "tests/system/RegistryRead.h"
-#include "tests/window/SetupWindowProbe.h"
+#include "tests/support/RegistryRead.h"
+#include "tests/support/SetupWindowProbe.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "tests/install/InstallDriver.h"
 #include "tests/support/Cleanup.h"
 #include "tests/support/Scratch.h"
-#include "tests/window/SetupWindowProbe.h"
+#include "tests/support/SetupWindowProbe.h"
 
 namespace {
 

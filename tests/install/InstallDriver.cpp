@@ -1,6 +1,6 @@
 #include "tests/install/InstallDriver.h"
 
-#include "tests/window/SetupWindowProbe.h"
+#include "tests/support/SetupWindowProbe.h"
 
 namespace InstallDriver {
 

@@ -1,4 +1,4 @@
-#include "tests/shortcuts/LinkFiles.h"
+#include "tests/support/LinkFiles.h"
 
 #include <windows.h>
 #include <objidl.h>

@@ -5,7 +5,7 @@
 
 #include "helpers/SpecialFolders.h"
 #include "platform/shell/ShellFunctions.h"
-#include "tests/shortcuts/LinkFiles.h"
+#include "tests/support/LinkFiles.h"
 
 namespace {
 

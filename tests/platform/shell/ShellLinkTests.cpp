@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/shell/ShellFunctions.h"
-#include "tests/shortcuts/LinkFiles.h"
+#include "tests/support/LinkFiles.h"
 
 namespace {
 

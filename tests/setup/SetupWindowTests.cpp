@@ -7,7 +7,7 @@
 
 #include "setup/ProductNames.h"
 #include "tests/support/Cleanup.h"
-#include "tests/window/SetupWindowProbe.h"
+#include "tests/support/SetupWindowProbe.h"
 
 using namespace SetupWindowProbe;
 

@@ -10,7 +10,7 @@
 #include "setup/Globals.h"
 #include "setup/ProductNames.h"
 #include "setup/Shortcuts.h"
-#include "tests/shortcuts/LinkFiles.h"
+#include "tests/support/LinkFiles.h"
 
 int main() {
     ComScope com;

@@ -2,7 +2,7 @@
 // back setting by setting, faulty descriptions refused, and the close hold.
 #include <windows.h>
 
-#include "tests/window/WindowFixture.h"
+#include "tests/platform/exui/WindowFixture.h"
 
 namespace {
 

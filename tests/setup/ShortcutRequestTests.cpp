@@ -6,7 +6,7 @@
 #include "setup/Globals.h"
 #include "setup/ProductNames.h"
 #include "setup/Shortcuts.h"
-#include "tests/shortcuts/LinkFiles.h"
+#include "tests/support/LinkFiles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "helpers/Folders.h"
 #include "helpers/ShellOpen.h"
 #include "platform/Files.h"
-#include "tests/system/TextFiles.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Registry.h"
-#include "tests/system/RegistryRead.h"
+#include "tests/support/RegistryRead.h"
 
 namespace {
 

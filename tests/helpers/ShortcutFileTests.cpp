@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "helpers/ShortcutFile.h"
-#include "tests/shortcuts/LinkFiles.h"
+#include "tests/support/LinkFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Automation.h"
-#include "tests/shortcuts/LinkFiles.h"
+#include "tests/support/LinkFiles.h"
 
 namespace {
 

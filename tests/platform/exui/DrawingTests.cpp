@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "tests/window/WindowFixture.h"
+#include "tests/platform/exui/WindowFixture.h"
 
 namespace {
 

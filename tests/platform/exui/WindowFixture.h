@@ -9,7 +9,7 @@
 #include "platform/exui/ExUiInternal.h"
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
-#include "tests/window/SetupWindowProbe.h"
+#include "tests/support/SetupWindowProbe.h"
 
 namespace WindowFixture {
 

@@ -6,7 +6,7 @@
 #include "setup/Globals.h"
 #include "setup/ProductNames.h"
 #include "setup/UninstallEntry.h"
-#include "tests/system/RegistryRead.h"
+#include "tests/support/RegistryRead.h"
 
 namespace {
 

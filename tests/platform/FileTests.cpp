@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
-#include "tests/system/TextFiles.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 
