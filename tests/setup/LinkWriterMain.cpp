@@ -8,7 +8,6 @@
 #include <shlobj.h>
 
 #include "setup/Globals.h"
-#include "setup/ProductNames.h"
 #include "setup/Shortcuts.h"
 #include "tests/support/LinkFiles.h"
 
@@ -17,7 +16,7 @@ int main() {
     InstallFolder = "C:\\Apps\\tolvan\\";
     CreateStartMenuShortcut();
     CreateDesktopShortcut();
-    std::printf("%s%s\n", ShellFolder(CSIDL_STARTMENU).c_str(), ProductNames::kLinkFile);
-    std::printf("%s%s\n", ShellFolder(CSIDL_DESKTOPDIRECTORY).c_str(), ProductNames::kLinkFile);
+    std::printf("%sQuillmere.lnk\n", ShellFolder(CSIDL_STARTMENU).c_str());
+    std::printf("%sQuillmere.lnk\n", ShellFolder(CSIDL_DESKTOPDIRECTORY).c_str());
     return 0;
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* kUninstallKeyPath = ProductNames::kUninstallKey;
+
 struct ExpectedValue {
     const char* name;
     Text value;
@@ -30,7 +32,7 @@ std::vector<ExpectedValue> EntryFor(const Text& folder) {
 
 void ExpectEntry(const Text& folder, const char* guards) {
     for (const ExpectedValue& expected : EntryFor(folder)) {
-        StoredValue stored = ReadStoredValue(HKEY_CURRENT_USER, ProductNames::kUninstallKey, expected.name);
+        StoredValue stored = ReadStoredValue(HKEY_CURRENT_USER, kUninstallKeyPath, expected.name);
         EXPECT_TRUE(stored.found) << guards << ": " << expected.name;
         EXPECT_EQ(stored.type, static_cast<DWORD>(REG_SZ)) << guards << ": " << expected.name;
         EXPECT_EQ(stored.size, expected.value.size() + 1) << guards << ": " << expected.name;
@@ -40,8 +42,8 @@ void ExpectEntry(const Text& folder, const char* guards) {
 
 class UninstallEntry : public ::testing::Test {
 protected:
-    void SetUp() override { RegDeleteTreeA(HKEY_CURRENT_USER, ProductNames::kUninstallKey); }
-    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, ProductNames::kUninstallKey); }
+    void SetUp() override { RegDeleteTreeA(HKEY_CURRENT_USER, kUninstallKeyPath); }
+    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, kUninstallKeyPath); }
 };
 
 TEST_F(UninstallEntry, JoinsTheFolderByteForByte) {
@@ -51,27 +53,27 @@ TEST_F(UninstallEntry, JoinsTheFolderByteForByte) {
         "C:\\安装\\誠",                                // last byte 5C of a two-byte character
     };
     for (const Text& folder : folders) {
-        RegDeleteTreeA(HKEY_CURRENT_USER, ProductNames::kUninstallKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kUninstallKeyPath);
         WriteUninstallEntry(folder);
         ExpectEntry(folder, folder.c_str());
-        EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, ProductNames::kUninstallKey), 7) << "a new key holds seven";
+        EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, kUninstallKeyPath), 7) << "a new key holds seven";
     }
-    EXPECT_EQ(ReadStoredValue(HKEY_CURRENT_USER, ProductNames::kUninstallKey, "DisplayIcon").text,
+    EXPECT_EQ(ReadStoredValue(HKEY_CURRENT_USER, kUninstallKeyPath, "DisplayIcon").text,
               "C:\\安装\\誠\\vextorin.exe");
 }
 
 TEST_F(UninstallEntry, ASecondInstallRewritesAllSevenAndKeepsOthers) {
     WriteUninstallEntry("C:\\First\\");
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, ProductNames::kUninstallKey, 0, KEY_SET_VALUE, &key),
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUninstallKeyPath, 0, KEY_SET_VALUE, &key),
               ERROR_SUCCESS);
     RegSetValueExA(key, "EstimatedSize", 0, REG_SZ, reinterpret_cast<const BYTE*>("42"), 3);
     RegCloseKey(key);
 
     WriteUninstallEntry("D:\\Second");
     ExpectEntry("D:\\Second", "second install");
-    EXPECT_EQ(ReadStoredValue(HKEY_CURRENT_USER, ProductNames::kUninstallKey, "EstimatedSize").text, "42");
-    EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, ProductNames::kUninstallKey), 8);
+    EXPECT_EQ(ReadStoredValue(HKEY_CURRENT_USER, kUninstallKeyPath, "EstimatedSize").text, "42");
+    EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, kUninstallKeyPath), 8);
 }
 
 // The thread works on a copy of its own: the caller may change its text at once,
