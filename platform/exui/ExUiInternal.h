@@ -175,8 +175,8 @@ ATOM RegisterWindowClass(const char* name, WNDPROC procedure);
 // Creates the child window of one control.
 Truth CreateControlWindow(Control& control);
 
-// Repaints a control from its state afresh; a progress bar only the columns its
-// new position changed; a button's mouse-over state after it was enabled.
+// What the property writes repaint: a whole control; only the columns between a
+// progress bar's old and new fill; a button's mouse-over look once enabled.
 void Redraw(Control& control);
 void ShowProgress(Control& control);
 void RefreshHover(Control& control);
