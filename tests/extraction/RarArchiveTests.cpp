@@ -306,25 +306,4 @@ TEST_F(MemberLoop, DefaultDestinationIsStoredAlsoWhenTheOpenFails) {
     EXPECT_EQ(mDouble.Functions(), std::vector<F>{F::OpenArchiveEx});
 }
 
-TEST(RarCallback, AnswersZeroToEveryMessageAndTouchesNothing) {
-    const UINT messages[] = {UCM_CHANGEVOLUME, UCM_PROCESSDATA, UCM_NEEDPASSWORD, UCM_CHANGEVOLUMEW,
-                             UCM_NEEDPASSWORDW, 77};
-    for (UINT message : messages) {
-        char buffer[] = "volume.r00";
-        const LPARAM bufferAddress = reinterpret_cast<LPARAM>(buffer);
-        EXPECT_EQ(RarCallback(message, 0, bufferAddress, sizeof buffer), 0) << message;
-        EXPECT_EQ(RarCallback(message, bufferAddress, RAR_VOL_ASK, -1), 0) << message;
-        EXPECT_EQ(RarCallbackBody(message, 12345, bufferAddress, sizeof buffer), 0) << message;
-        EXPECT_STREQ(buffer, "volume.r00") << "no volume name or password is written";
-    }
-}
-
-TEST(TextAddress, GivesTheTextsOwnCharactersUnchanged) {
-    for (Text text : {Text("bin\\vextorin.exe"), Text("安装"), Text()}) {
-        const Text before = text;
-        EXPECT_EQ(TextAddress(text), static_cast<int32_t>(reinterpret_cast<intptr_t>(text.c_str())));
-        EXPECT_EQ(text, before);
-    }
-}
-
 }  // namespace

@@ -2,6 +2,8 @@
 // written by rarpack (some patched here to show a fault).
 #include "platform/RarInterface.h"
 
+#include "extraction/RarArchive.h"
+
 #include <windows.h>
 
 #include <gmock/gmock.h>
@@ -507,6 +509,67 @@ TEST_F(Unrar, EncryptedMemberAsksForAPasswordAndIsNeverWritten) {
     EXPECT_EQ(RunArchive(path, RAR_EXTRACT, NewFolder().c_str(), RAR_OM_EXTRACT,
                          [&](HANDLE h) { Dll().SetPassword(h, password); }).End,
               ERAR_UNKNOWN_FORMAT);
+}
+
+// What setup's callback met in a run of the real library: every message, each
+// answer, and whether the user data and the message's buffer read as before.
+struct SetupCallbackRun {
+    Text UserData;  // registered as setup registers a member's name
+    std::vector<UINT> Kinds;
+    std::vector<int> Answers;
+    bool UserDataRead = true;
+    bool BuffersKept = true;
+};
+
+SetupCallbackRun* gSetupCallbackRun = nullptr;
+
+int CALLBACK AnswerAsSetup(UINT message, LPARAM userData, LPARAM p1, LPARAM p2) {
+    SetupCallbackRun& run = *gSetupCallbackRun;
+    if (reinterpret_cast<const char*>(userData) != run.UserData) run.UserDataRead = false;
+    const Bytes before(reinterpret_cast<const char*>(p1), size_t(p2));
+    const int answer = RarCallback(message, userData, p1, p2);
+    if (Bytes(reinterpret_cast<const char*>(p1), size_t(p2)) != before) run.BuffersKept = false;
+    run.Kinds.push_back(message);
+    run.Answers.push_back(answer);
+    return answer;
+}
+
+// Setup answers 0 to every message: the data goes on to the end, and a member
+// that asks for a password gets none and is refused for want of one.
+TEST_F(Unrar, SetupsCallbackAnswersZeroToEveryMessageOfARun) {
+    std::string encrypted = Patched("single.rar", [](Bytes& b, const std::vector<Block>& blocks) {
+        PatchHeader(b, FileBlock(blocks, b, "one.txt"), 3, 0x04, 0x04);
+    });
+    const struct {
+        std::string Archive;
+        int Operation;
+        UINT Message;
+        int End;
+    } runs[] = {
+        {kFixtures + "\\tree.rar", RAR_EXTRACT, UCM_PROCESSDATA, ERAR_END_ARCHIVE},
+        {kFixtures + "\\single.rar", RAR_TEST, UCM_PROCESSDATA, ERAR_END_ARCHIVE},
+        {encrypted, RAR_EXTRACT, UCM_NEEDPASSWORD, ERAR_MISSING_PASSWORD},
+    };
+    for (const auto& row : runs) {
+        SCOPED_TRACE(row.Archive);
+        SetupCallbackRun run;
+        run.UserData = "docs\\nested\\random.bin";
+        gSetupCallbackRun = &run;
+        std::string dest = NewFolder();
+        Pass pass = RunArchive(row.Archive, row.Operation, dest.c_str(), RAR_OM_EXTRACT,
+                               [&](HANDLE h) { Dll().SetCallback(h, AnswerAsSetup, TextAddress(run.UserData)); });
+        gSetupCallbackRun = nullptr;
+        EXPECT_EQ(pass.End, row.End);
+        EXPECT_THAT(run.Kinds, ::testing::Contains(row.Message));
+        EXPECT_THAT(run.Answers, ::testing::Each(0));
+        EXPECT_TRUE(run.UserDataRead) << "the user data reads as the text it was made from";
+        EXPECT_EQ(run.UserData, "docs\\nested\\random.bin");
+        EXPECT_TRUE(run.BuffersKept) << "no data or password is written into the library's buffers";
+        if (row.Operation == RAR_EXTRACT && row.End == ERAR_END_ARCHIVE) {
+            for (const auto& file : kTreeFiles)
+                EXPECT_EQ(ReadAll(dest + "\\" + file), ReadAll(kFixtures + "\\tree\\" + file)) << file;
+        }
+    }
 }
 
 TEST_F(Unrar, OutputThatCannotBeCreatedIsECreate) {
