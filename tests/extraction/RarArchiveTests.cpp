@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/extraction/RarDoubleClient.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -214,32 +215,8 @@ TEST_F(MemberLoop, FailingArchivesGiveFalseAndCloseOnlyWhatWasOpened) {
     }
 }
 
-// A folder of its own below the temporary folder, removed with its files.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(sizeof temp, temp);
-        mPath = Text(temp) + "rar-loop-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(mPath.c_str(), nullptr);
-    }
-    ~ScratchFolder() {
-        for (const Text& name : mCreated) DeleteFileA((mPath + "\\" + name).c_str());
-        RemoveDirectoryA(mPath.c_str());
-    }
-    const Text& Path() const { return mPath; }
-    bool Holds(const Text& name) {
-        mCreated.push_back(name);
-        return GetFileAttributesA((mPath + "\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES;
-    }
-
-private:
-    Text mPath;
-    std::vector<Text> mCreated;
-};
-
 TEST_F(MemberLoop, FailureOnTheThirdMemberKeepsTheFirstTwoAndReadsNoFurther) {
-    ScratchFolder folder;
+    ScratchFolder folder("rar-loop");
     RarDoubleScript script = {};
     script.FailingMember = 3;
     script.ProcessFailure = ERAR_ECREATE;
@@ -252,10 +229,10 @@ TEST_F(MemberLoop, FailureOnTheThirdMemberKeepsTheFirstTwoAndReadsNoFurther) {
     std::vector<F> expected = CleanRun(3, false);
     expected.erase(expected.end() - 2);  // no read after the failing member
     EXPECT_EQ(mDouble.Functions(), expected);
-    EXPECT_TRUE(folder.Holds("one.txt"));
-    EXPECT_TRUE(folder.Holds("two.txt"));
-    EXPECT_FALSE(folder.Holds("three.txt"));
-    EXPECT_FALSE(folder.Holds("four.txt"));
+    EXPECT_TRUE(PathExists(folder / "one.txt"));
+    EXPECT_TRUE(PathExists(folder / "two.txt"));
+    EXPECT_FALSE(PathExists(folder / "three.txt"));
+    EXPECT_FALSE(PathExists(folder / "four.txt"));
 }
 
 TEST_F(MemberLoop, NameThatFillsTheHeaderFieldEndsAtTheField) {
@@ -304,27 +281,6 @@ TEST_F(MemberLoop, DefaultDestinationIsStoredAlsoWhenTheOpenFails) {
     EXPECT_EQ(ExtractArchive("C:\\setup\\missing.rar", Omitted<Text>(), OmittedVariable(destination)), 0);
     EXPECT_EQ(destination, "C:\\setup");
     EXPECT_EQ(mDouble.Functions(), std::vector<F>{F::OpenArchiveEx});
-}
-
-TEST(RarCallback, AnswersZeroToEveryMessageAndTouchesNothing) {
-    const UINT messages[] = {UCM_CHANGEVOLUME, UCM_PROCESSDATA, UCM_NEEDPASSWORD, UCM_CHANGEVOLUMEW,
-                             UCM_NEEDPASSWORDW, 77};
-    for (UINT message : messages) {
-        char buffer[] = "volume.r00";
-        const LPARAM bufferAddress = reinterpret_cast<LPARAM>(buffer);
-        EXPECT_EQ(RarCallback(message, 0, bufferAddress, sizeof buffer), 0) << message;
-        EXPECT_EQ(RarCallback(message, bufferAddress, RAR_VOL_ASK, -1), 0) << message;
-        EXPECT_EQ(RarCallbackBody(message, 12345, bufferAddress, sizeof buffer), 0) << message;
-        EXPECT_STREQ(buffer, "volume.r00") << "no volume name or password is written";
-    }
-}
-
-TEST(TextAddress, GivesTheTextsOwnCharactersUnchanged) {
-    for (Text text : {Text("bin\\vextorin.exe"), Text("安装"), Text()}) {
-        const Text before = text;
-        EXPECT_EQ(TextAddress(text), static_cast<int32_t>(reinterpret_cast<intptr_t>(text.c_str())));
-        EXPECT_EQ(text, before);
-    }
 }
 
 }  // namespace

@@ -2,28 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Runtime.h"
-
-namespace {
-
-template <typename Function>
-Function Export(HMODULE module, const char* name) {
-    FARPROC address = GetProcAddress(module, name);
-    EXPECT_NE(address, nullptr) << name;
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
-}
-
-}  // namespace
+#include "tests/support/Modules.h"
 
 RarDoubleClient::RarDoubleClient() {
-    // Loaded by the same full path the binding tries first; it stays loaded.
-    LoadLibraryA((OwnExecutableFolder() + "\\unrar.dll").c_str());
-    HMODULE module = GetModuleHandleA("unrar.dll");
+    // Loaded once by the same full path the binding tries first; it stays loaded.
+    static const LoadedModule library = LoadBesideTest("unrar.dll");
+    HMODULE module = library.get();
     EXPECT_NE(module, nullptr) << "the double lies beside the test";
     mReset = Export<RarDoubleResetFunction>(module, "RarDoubleReset");
     mAddMember = Export<RarDoubleAddMemberFunction>(module, "RarDoubleAddMember");
     mCallCount = Export<RarDoubleCallCountFunction>(module, "RarDoubleCallCount");
     mCallAt = Export<RarDoubleCallAtFunction>(module, "RarDoubleCallAt");
+    EXPECT_TRUE(mReset && mAddMember && mCallCount && mCallAt) << "the double exports its own functions";
 }
 
 void RarDoubleClient::Play(const RarDoubleScript& script, const std::vector<Text>& memberNames) {

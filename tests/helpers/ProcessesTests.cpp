@@ -3,97 +3,43 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "helpers/Processes.h"
-#include "platform/Runtime.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
-// A started program; one still running when the test ends is ended with it.
-class Child {
-public:
-    Child() = default;
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() {
-        if (info_.hProcess) {
-            // Waited for, so that the next case does not find it still there.
-            if (IsRunning() && TerminateProcess(info_.hProcess, 99)) WaitForEnd();
-            CloseHandle(info_.hProcess);
-            CloseHandle(info_.hThread);
-        }
-    }
-
-    bool Start(const std::string& program, const std::string& arguments = "") {
-        std::string commandLine = "\"" + program + "\" " + arguments;
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        // The program is named outright, so that a file without an extension runs as it is.
-        return CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                              nullptr, &startup, &info_) != 0;
-    }
-
-    uint32_t Id() const { return info_.dwProcessId; }
-    bool IsRunning() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-    // Termination does not wait for the process to be gone, so the test does.
-    bool WaitForEnd() const { return WaitForSingleObject(info_.hProcess, 30000) == WAIT_OBJECT_0; }
-    DWORD ExitCode() const {
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code;
-    }
-
-private:
-    PROCESS_INFORMATION info_ = {};
-};
-
-// A fresh folder per test for the copies, removed with what it holds.
+// A fresh folder per test for the copies, removed with what it holds once the
+// programs started from it are gone.
 class ProcessesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "processes-" + std::to_string(GetCurrentProcessId());
-        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
-    }
-
-    void TearDown() override {
-        children_.clear();
-        for (const std::string& file : files_) DeleteFileA(file.c_str());
-        for (const std::string& folder : folders_) RemoveDirectoryA(folder.c_str());
-        RemoveDirectoryA(folder_.c_str());
-    }
-
     // Copies `program` from the build folder as `imageName` into a subfolder of
     // its own, so that several copies may bear the same name.
     std::string CopyAs(const char* program, const std::string& imageName) {
-        const std::string folder = folder_ + "\\" + std::to_string(folders_.size());
-        CreateDirectoryA(folder.c_str(), nullptr);
-        folders_.push_back(folder);
-        const std::string path = folder + "\\" + imageName;
-        EXPECT_TRUE(CopyFileA((OwnExecutableFolder() + "\\" + program).c_str(), path.c_str(), FALSE)) << path;
-        files_.push_back(path);
+        const std::string path = scratch_.NewFolder() + "\\" + imageName;
+        EXPECT_TRUE(CopyFileA((TestProgramFolder() + "\\" + program).c_str(), path.c_str(), FALSE)) << path;
         return path;
     }
 
-    Child& Run(const std::string& path, const std::string& arguments = "") {
-        children_.emplace_back(new Child);
-        EXPECT_TRUE(children_.back()->Start(path, arguments)) << path;
+    // Started without a window; the program is named outright, so that a file
+    // without an extension runs as it is.
+    ChildProcess& Run(const std::string& path, const std::string& arguments = "") {
+        children_.emplace_back(new ChildProcess);
+        EXPECT_TRUE(children_.back()->Start(path, arguments, "", CREATE_NO_WINDOW)) << path;
         return *children_.back();
     }
 
-    Child& StartWaiter(const std::string& imageName) { return Run(CopyAs("process_waiter.exe", imageName)); }
+    ChildProcess& StartWaiter(const std::string& imageName) { return Run(CopyAs("process_waiter.exe", imageName)); }
 
-    std::string folder_;
-    std::vector<std::string> files_;
-    std::vector<std::string> folders_;
-    std::vector<std::unique_ptr<Child>> children_;
+    ScratchFolder scratch_{"processes"};
+    std::vector<std::unique_ptr<ChildProcess>> children_;
 };
 
 const char kGbkTrailCapitalM[] = "\x81\x4D" "arlquest.exe";  // 丮: its second byte is 'M'
@@ -126,7 +72,7 @@ const NameCase kNameCases[] = {
 TEST_F(ProcessesTest, FindsAndEndsOnlyTheWholeNameAsAsked) {
     for (const NameCase& row : kNameCases) {
         SCOPED_TRACE(row.guards);
-        Child& child = StartWaiter(row.imageName);
+        ChildProcess& child = StartWaiter(row.imageName);
         ASSERT_TRUE(child.IsRunning());
 
         EXPECT_EQ(FindProcessIdByName(row.wanted, Given(row.matchCase)), row.found ? child.Id() : 0u);
@@ -175,7 +121,7 @@ TEST(ProcessEntryMatches, AnEntryWithoutANameMatchesNoWantedName) {
 }
 
 TEST_F(ProcessesTest, LeftOutMatchCaseIgnoresCase) {
-    Child& child = StartWaiter("MARLQUEST.EXE");
+    ChildProcess& child = StartWaiter("MARLQUEST.EXE");
     Text wanted = "marlquest.exe";
     EXPECT_EQ(FindProcessIdByName(wanted, Omitted<Truth>()), child.Id());
     EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 1);
@@ -185,7 +131,7 @@ TEST_F(ProcessesTest, LeftOutMatchCaseIgnoresCase) {
 
 TEST_F(ProcessesTest, AFolderInTheNameMatchesNothing) {
     const std::string path = CopyAs("process_waiter.exe", "marlquest.exe");
-    Child& child = Run(path);
+    ChildProcess& child = Run(path);
     Text wanted = path;
     EXPECT_EQ(FindProcessIdByName(wanted, Given<Truth>(0)), 0u);
     EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Given<Truth>(0)), 0);
@@ -193,12 +139,12 @@ TEST_F(ProcessesTest, AFolderInTheNameMatchesNothing) {
 }
 
 TEST_F(ProcessesTest, OfTwoOnlyTheFirstEndsAndASecondCallEndsTheOther) {
-    Child& one = StartWaiter("marlquest.exe");
-    Child& two = StartWaiter("marlquest.exe");
+    ChildProcess& one = StartWaiter("marlquest.exe");
+    ChildProcess& two = StartWaiter("marlquest.exe");
     const uint32_t first = FindProcessIdByName("marlquest.exe", Omitted<Truth>());
     ASSERT_TRUE(first == one.Id() || first == two.Id());
-    Child& ended = first == one.Id() ? one : two;
-    Child& other = first == one.Id() ? two : one;
+    ChildProcess& ended = first == one.Id() ? one : two;
+    ChildProcess& other = first == one.Id() ? two : one;
 
     Text wanted = "marlquest.exe";
     EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 1);
@@ -214,45 +160,32 @@ TEST_F(ProcessesTest, OfTwoOnlyTheFirstEndsAndASecondCallEndsTheOther) {
 }
 
 TEST_F(ProcessesTest, NothingRunningUnderTheNameEndsNothing) {
-    Child& bystander = StartWaiter("bystander.exe");
+    ChildProcess& bystander = StartWaiter("bystander.exe");
     Text wanted = "marlquest.exe";
     EXPECT_EQ(FindProcessIdByName(wanted, Omitted<Truth>()), 0u);
     EXPECT_EQ(TerminateProcessByName(GivenVariable(wanted), Omitted<Truth>()), 0);
     EXPECT_TRUE(bystander.IsRunning());
 }
 
-std::string ReadFile(const std::string& path) {
-    std::string content;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[512];
-        size_t read = std::fread(buffer, 1, sizeof buffer, file);
-        content.assign(buffer, read);
-        std::fclose(file);
-    }
-    return content;
-}
-
 // Left-out name: the program looks for its own image name and, being the only
 // process of that name, ends itself inside the call with exit code 0.
 TEST_F(ProcessesTest, LeftOutNameEndsTheProgramItself) {
-    const std::string report = folder_ + "\\self.txt";
-    files_.push_back(report);
-    Child& child = Run(CopyAs("process_self_ending_child.exe", "selfending.exe"), "\"" + report + "\"");
+    const std::string report = scratch_ / "self.txt";
+    ChildProcess& child = Run(CopyAs("process_self_ending_child.exe", "selfending.exe"), "\"" + report + "\"");
     ASSERT_TRUE(child.WaitForEnd());
     EXPECT_EQ(child.ExitCode(), 0u);
-    EXPECT_EQ(ReadFile(report), "before") << "nothing after the call ran";
+    EXPECT_EQ(WholeFile(report), "before") << "nothing after the call ran";
 }
 
 // Left-out name with an older process of the same image name: that one is
 // ended, and the caller's variable holds the program's own file name.
 TEST_F(ProcessesTest, LeftOutNameFillsTheCallersVariable) {
-    Child& twin = StartWaiter("twinname.exe");
-    const std::string report = folder_ + "\\twin.txt";
-    files_.push_back(report);
-    Child& child = Run(CopyAs("process_self_ending_child.exe", "twinname.exe"), "\"" + report + "\"");
+    ChildProcess& twin = StartWaiter("twinname.exe");
+    const std::string report = scratch_ / "twin.txt";
+    ChildProcess& child = Run(CopyAs("process_self_ending_child.exe", "twinname.exe"), "\"" + report + "\"");
     ASSERT_TRUE(child.WaitForEnd());
     EXPECT_EQ(child.ExitCode(), 7u);
-    EXPECT_EQ(ReadFile(report), "before|twinname.exe|1");
+    EXPECT_EQ(WholeFile(report), "before|twinname.exe|1");
     ASSERT_TRUE(twin.WaitForEnd());
     EXPECT_EQ(twin.ExitCode(), 0u);
 }

@@ -25,7 +25,7 @@ class ShortcutFile : public ::testing::Test {
 protected:
     void SetUp() override { desktop_ = ShellFolder(CSIDL_DESKTOPDIRECTORY); }
     void TearDown() override {
-        for (const Text& path : written_) Remove(path);
+        for (const Text& path : written_) DeleteFileA(path.c_str());
     }
 
     // Writes the link and remembers the path it ended up at for clean-up.
@@ -39,7 +39,7 @@ protected:
 
     // A file that stands at the link path before the writer runs.
     void PlantOldFile(const Text& path) {
-        ASSERT_TRUE(WriteBytes(path, "old contents"));
+        ASSERT_TRUE(WriteWholeFile(path, "old contents"));
         written_.push_back(path);
     }
 
@@ -158,7 +158,7 @@ TEST_F(ShortcutFile, OldFileIsDeletedFirst) {
     Text linkName = "Writer old";
     ASSERT_EQ(Write(linkName, Request{"C:\\Apps\\run.exe"}), 1);
     EXPECT_TRUE(ReadLink(path).Loaded);
-    EXPECT_EQ(ReadBytes(otherName), "old contents");
+    EXPECT_EQ(WholeFile(otherName), "old contents");
 }
 
 struct RefusedCase {
@@ -178,7 +178,7 @@ TEST_F(ShortcutFile, RefusedTargetAnswersZeroButTheOldFileIsGone) {
         Text linkName = "Writer refused";
         EXPECT_EQ(Write(linkName, Request{c.target}), 0) << c.name;
         EXPECT_EQ(linkName, path) << c.name;
-        EXPECT_FALSE(Exists(path)) << c.name;
+        EXPECT_FALSE(PathExists(path)) << c.name;
     }
 }
 
@@ -195,14 +195,14 @@ TEST_F(ShortcutFile, ShellObjectThatCannotBeMadeAnswersZero) {
     }).join();
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(linkName, path);
-    EXPECT_FALSE(Exists(path));
+    EXPECT_FALSE(PathExists(path));
 }
 
 // Save's failure goes unnoticed: the answer is 1 all the same.
 TEST_F(ShortcutFile, SaveThatCannotWriteStillAnswersOne) {
     Text linkName = "Writer<bad>|name";
     EXPECT_EQ(Write(linkName, Request{"C:\\Apps\\run.exe"}), 1);
-    EXPECT_FALSE(Exists(linkName));
+    EXPECT_FALSE(PathExists(linkName));
 }
 
 }  // namespace

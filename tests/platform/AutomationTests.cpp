@@ -11,14 +11,12 @@ class AutomationObjects : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(CreateAutomationObject(shell_, "WshShell", "wshom.ocx"));
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        temp_ = folder;
     }
 
     ComScope com_;
     AutomationObject shell_;
-    Text temp_;
+    ScratchFolder scratch_{"automation"};
+    Text temp_ = scratch_.Path() + "\\";
 };
 
 TEST_F(AutomationObjects, CreationFailuresLeaveTheHolderEmpty) {
@@ -35,17 +33,14 @@ TEST_F(AutomationObjects, CreationFailuresLeaveTheHolderEmpty) {
 // A bare library name is the system's own: a file of that name in the current
 // folder is never loaded in its place.
 TEST_F(AutomationObjects, BareLibraryNameIgnoresTheCurrentFolder) {
-    Text folder = temp_ + "planted\\";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    ASSERT_TRUE(WriteBytes(folder + "wshom.ocx", "not a type library"));
+    Text folder = scratch_.MakeFolder("planted") + "\\";
+    ASSERT_TRUE(WriteWholeFile(folder + "wshom.ocx", "not a type library"));
     char previous[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, previous);
     SetCurrentDirectoryA(folder.c_str());
     AutomationObject holder;
     Truth created = CreateAutomationObject(holder, "WshShell", "wshom.ocx");
     SetCurrentDirectoryA(previous);
-    Remove(folder + "wshom.ocx");
-    RemoveDirectoryA(folder.c_str());
     EXPECT_TRUE(created);
 }
 
@@ -59,9 +54,8 @@ TEST_F(AutomationObjects, MethodsAnswerObjectsOrNothing) {
     EXPECT_TRUE(SetObjectProperty(shortcut, "WindowStyle", 3));
     EXPECT_FALSE(SetObjectProperty(shortcut, "NoSuchProperty", "x"));
     EXPECT_TRUE(IsEmptyObject(CallObjectMethod(shortcut, "Save", {})));
-    EXPECT_TRUE(Exists(path));
+    EXPECT_TRUE(PathExists(path));
     EXPECT_EQ(ReadLink(path).Target, "C:\\Apps\\run.exe");
-    Remove(path);
 
     EXPECT_TRUE(IsEmptyObject(CallObjectMethod(shell_, "NoSuchMethod", {})));
     EXPECT_TRUE(IsEmptyObject(CallObjectMethod(AutomationObject(), "CreateShortcut", {path})));

@@ -9,6 +9,7 @@
 
 #include "platform/Programs.h"
 #include "platform/Files.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Scratch.h"
 
 namespace {
@@ -127,15 +128,9 @@ TEST_F(RunProgramTest, InheritsNoHandleButTheEnvironmentAndCurrentFolder) {
     SetCurrentDirectoryA(folder.c_str());
 
     // The probe can tell: started with inheritance, it sets the event.
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION inheriting = {};
-    std::string commandLine = "\"" + program + "\"";
-    ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
-                               nullptr, &startup, &inheriting));
-    WaitForSingleObject(inheriting.hProcess, INFINITE);
-    CloseHandle(inheriting.hThread);
-    CloseHandle(inheriting.hProcess);
+    ChildProcess inheriting;
+    ASSERT_TRUE(inheriting.Start(program, "", "", 0, true));
+    inheriting.WaitForEnd(INFINITE);
     ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(event, 0));
     ASSERT_EQ("1", ReadReport()["inherited"]);
     ResetEvent(event);

@@ -7,6 +7,7 @@
 
 #include "setup/ProductNames.h"
 #include "tests/support/Cleanup.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/SetupWindowProbe.h"
 
 using namespace SetupWindowProbe;
@@ -206,11 +207,8 @@ TEST(SetupWindowClose, EveryWayEndsWithExitCodeZeroLeavingNothingBehind) {
 // When its window opens setup ends a running marlquest.exe, whatever the case
 // of the letters in its image name.
 TEST(SetupWindowOpening, EndsARunningMarlquestWithExitCodeZero) {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    std::string folder = std::string(temp) + "setup-window-marlquest";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    std::string image = folder + "\\MarlQuest.EXE";
+    ScratchFolder folder("setup-window-marlquest");
+    std::string image = folder / "MarlQuest.EXE";
     ASSERT_TRUE(CopyFileA((OwnExecutableFolder() + "\\process_waiter.exe").c_str(), image.c_str(), FALSE));
     {
         SetupProcess marlquest;
@@ -222,8 +220,6 @@ TEST(SetupWindowOpening, EndsARunningMarlquestWithExitCodeZero) {
         // The window opened as usual, with no message of its own.
         EXPECT_EQ(setup.WaitForExit(0), static_cast<DWORD>(STILL_ACTIVE));
     }
-    DeleteFileA(image.c_str());
-    RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
     void Clean() {
         for (const Text& path : {startMenuLink_, desktopLink_, startMenuLink_ + ".bin",
                                  desktopLink_ + ".bin"}) {
-            Remove(path);
+            DeleteFileA(path.c_str());
         }
     }
 
@@ -79,7 +79,7 @@ TEST_F(ShortcutRequests, TheTwoLinksDifferAsTheirRoadsDo) {
         EXPECT_EQ(desktop.Target, startMenu.Target) << c.name;
         Clean();
     }
-    EXPECT_FALSE(Exists(ShellFolder(CSIDL_PROGRAMS) + ProductNames::kLinkFile));
+    EXPECT_FALSE(PathExists(ShellFolder(CSIDL_PROGRAMS) + ProductNames::kLinkFile));
 }
 
 // Installing again: the desktop link is deleted and made anew, the start-menu
@@ -87,13 +87,13 @@ TEST_F(ShortcutRequests, TheTwoLinksDifferAsTheirRoadsDo) {
 TEST_F(ShortcutRequests, InstallingAgainDeletesOneAndWritesOverTheOther) {
     InstallFolder = "C:\\Apps\\tolvan\\";
     for (const Text& path : {startMenuLink_, desktopLink_}) {
-        ASSERT_TRUE(WriteBytes(path, "earlier link"));
+        ASSERT_TRUE(WriteWholeFile(path, "earlier link"));
         ASSERT_TRUE(CreateHardLinkA((path + ".bin").c_str(), path.c_str(), nullptr));
     }
     CreateStartMenuShortcut();
     CreateDesktopShortcut();
     EXPECT_TRUE(ReadLink(startMenuLink_ + ".bin").Loaded);
-    EXPECT_EQ(ReadBytes(desktopLink_ + ".bin"), "earlier link");
+    EXPECT_EQ(WholeFile(desktopLink_ + ".bin"), "earlier link");
     EXPECT_TRUE(ReadLink(desktopLink_).Loaded);
 }
 

@@ -4,9 +4,6 @@
 #include <objidl.h>
 #include <shlobj.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/Automation.h"
 
 namespace {
@@ -44,7 +41,7 @@ LinkProperties ReadLink(const Text& path) {
     link->GetArguments(buffer, sizeof buffer);
     properties.Arguments = buffer;
     // Straight from the file's header: the link object's loader may tidy it up.
-    Text bytes = ReadBytes(path);
+    Text bytes = WholeFile(path);
     if (bytes.size() >= kShowCommandOffset + 4) {
         properties.ShowCommand = static_cast<int32_t>(
             static_cast<uint8_t>(bytes[kShowCommandOffset]) |
@@ -63,20 +60,3 @@ Text ShellFolder(int32_t csidl) {
     if (folder.empty() || folder.back() != '\\') folder += "\\";
     return folder;
 }
-
-Truth WriteBytes(const Text& path, const Text& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    return out.good() ? 1 : 0;
-}
-
-Text ReadBytes(const Text& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Truth Exists(const Text& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES ? 1 : 0;
-}
-
-void Remove(const Text& path) { DeleteFileA(path.c_str()); }

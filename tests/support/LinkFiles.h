@@ -1,12 +1,13 @@
 // What the shortcut tests need around them: COM on the test thread, the real
-// shell folders, and shortcut files read back through the shell's own link
-// object.
+// shell folders, shortcut files read back through the shell's own link object,
+// and the scratch folders and file helpers of every test.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/Owner.h"  // ComScope: COM on the test thread
 #include "platform/Text.h"
+#include "tests/support/Scratch.h"
 
 struct LinkProperties {
     bool Loaded = false;
@@ -23,8 +24,3 @@ LinkProperties ReadLink(const Text& path);
 
 // A special folder as the shell gives it, with one final backslash.
 Text ShellFolder(int32_t csidl);
-
-Truth WriteBytes(const Text& path, const Text& content);
-Text ReadBytes(const Text& path);
-Truth Exists(const Text& path);
-void Remove(const Text& path);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/support/ChildProcess.h"
+
 namespace MessageBoxes {
 
 namespace {
@@ -88,20 +90,12 @@ bool ShowsErrorIcon(const View& view) {
 
 std::vector<std::string> RunAnswering(const std::string& program, const std::vector<int>& answers) {
     std::vector<std::string> texts;
-    std::string commandLine = "\"" + program + "\"";
-    std::string folder = program.substr(0, program.find_last_of('\\'));
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &process)) {
-        return texts;
-    }
-    CloseHandle(process.hThread);
+    ChildProcess child;
+    if (!child.Start(program, "", program.substr(0, program.find_last_of('\\')))) return texts;
     for (DWORD start = GetTickCount(); GetTickCount() - start < 60000;) {
-        if (WaitForSingleObject(process.hProcess, kPollMilliseconds) == WAIT_OBJECT_0) break;
+        if (child.WaitForEnd(kPollMilliseconds)) break;
         View box;
-        if (!WaitFor(process.dwProcessId, kPollMilliseconds, box)) continue;
+        if (!WaitFor(child.Id(), kPollMilliseconds, box)) continue;
         const int answer = answers.empty() ? IDOK : answers[std::min(texts.size(), answers.size() - 1)];
         texts.push_back(box.text);
         PostMessageA(box.window, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
@@ -109,12 +103,10 @@ std::vector<std::string> RunAnswering(const std::string& program, const std::vec
         for (int attempt = 0; attempt < 100 && IsWindow(box.window); ++attempt) Sleep(kPollMilliseconds);
     }
     // One that never ends is stopped, so that it holds no file of the test's.
-    if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) {
+    if (child.IsRunning()) {
         texts.push_back("(did not end)");
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, 5000);
+        child.End();
     }
-    CloseHandle(process.hProcess);
     return texts;
 }
 

@@ -37,16 +37,6 @@ bool PlantIn(const std::string& folder, const std::vector<std::string>& names) {
     return true;
 }
 
-std::vector<std::string> Markers(const std::string& folder) {
-    std::vector<std::string> markers;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*.loaded*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return markers;
-    do {
-        markers.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return markers;
-}
+std::vector<std::string> Markers(const std::string& folder) { return FolderEntries(folder, "*.loaded*"); }
 
 }  // namespace PlantedLibraries

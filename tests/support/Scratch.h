@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder under the temporary folder, named after `name`, the process
 // and a counter; anything a reused process id left there is removed first, and
@@ -20,9 +21,12 @@ public:
     std::string operator/(const std::string& relative) const { return path_ + "\\" + relative; }
     // Creates `relative` (and its parents) inside the folder; gives its path.
     std::string MakeFolder(const std::string& relative) const;
+    // A fresh empty subfolder, numbered, for each call; gives its path.
+    std::string NewFolder();
 
 private:
     std::string path_;
+    int folders_ = 0;
 };
 
 // The folder of the running test executable, without a final backslash.
@@ -30,3 +34,15 @@ std::string TestProgramFolder();
 
 // The file's whole content into `bytes`; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// The file's whole content; empty when it cannot be read.
+std::string WholeFile(const std::string& path);
+
+// Writes `bytes` as the whole file, in place of any earlier one; false when it fails.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// True when a file or a folder stands at `path`.
+bool PathExists(const std::string& path);
+
+// The names in `folder` that match `pattern`, without "." and "..".
+std::vector<std::string> FolderEntries(const std::string& folder, const std::string& pattern = "*");

@@ -10,6 +10,7 @@
 
 #include "platform/exui/ExUi.h"
 #include "platform/Runtime.h"
+#include "tests/support/ChildProcess.h"
 
 namespace SetupWindowProbe {
 
@@ -19,48 +20,25 @@ inline std::string SetupExecutable() { return OwnExecutableFolder() + "\\setup.e
 // A started setup.exe; ended on the way out if it is still running.
 class SetupProcess {
 public:
-    SetupProcess() = default;
-    ~SetupProcess() {
-        if (info_.hProcess != nullptr) {
-            if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(info_.hProcess, 1);
-                WaitForSingleObject(info_.hProcess, 5000);
-            }
-            CloseHandle(info_.hProcess);
-            CloseHandle(info_.hThread);
-        }
-    }
-    SetupProcess(const SetupProcess&) = delete;
-    SetupProcess& operator=(const SetupProcess&) = delete;
-
     // Started in `currentFolder`, or in the executable's own folder when none is given.
     bool Start(const std::string& executable = SetupExecutable(), const std::string& currentFolder = "") {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        std::string commandLine = "\"" + executable + "\"";
         std::string folder =
             currentFolder.empty() ? executable.substr(0, executable.find_last_of('\\')) : currentFolder;
-        if (!CreateProcessA(executable.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                            folder.c_str(), &startup, &info_)) {
-            return false;
-        }
+        if (!process_.Start(executable, "", folder)) return false;
         // Idle once the created handler has run and the message loop waits.
-        WaitForInputIdle(info_.hProcess, 20000);
+        WaitForInputIdle(process_.Handle(), 20000);
         return true;
     }
 
-    DWORD Id() const { return info_.dwProcessId; }
+    DWORD Id() const { return process_.Id(); }
 
     // The exit code, or STILL_ACTIVE when it has not ended within the time.
     DWORD WaitForExit(DWORD milliseconds) {
-        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0) return STILL_ACTIVE;
-        DWORD code = STILL_ACTIVE;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code;
+        return process_.WaitForEnd(milliseconds) ? process_.ExitCode() : STILL_ACTIVE;
     }
 
 private:
-    PROCESS_INFORMATION info_{};
+    ChildProcess process_;
 };
 
 struct WindowSearch {

@@ -2,17 +2,20 @@
 // written by rarpack (some patched here to show a fault).
 #include "platform/rar/RarInterface.h"
 
+#include "extraction/RarArchive.h"
+
 #include <windows.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/support/Modules.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -21,77 +24,18 @@ using Bytes = std::string;
 const std::string kFixtures = UNRAR_FIXTURE_DIR;
 
 struct UnrarDll {
-    HMODULE Module = nullptr;
-
-    template <typename Function>
-    Function Bind(const char* name) {
-        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Module, name)));
-    }
-
-    RAROpenArchiveExFunction Open = nullptr;
-    RARCloseArchiveFunction Close = nullptr;
-    RARReadHeaderFunction ReadHeader = nullptr;
-    RARProcessFileFunction Process = nullptr;
-    RARSetCallbackFunction SetCallback = nullptr;
-    RARSetPasswordFunction SetPassword = nullptr;
-
-    UnrarDll() {
-        char path[MAX_PATH];
-        DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string folder(path, length);
-        Module = LoadLibraryA((folder.substr(0, folder.rfind('\\')) + "\\unrar.dll").c_str());
-        if (!Module) return;
-        Open = Bind<RAROpenArchiveExFunction>("RAROpenArchiveEx");
-        Close = Bind<RARCloseArchiveFunction>("RARCloseArchive");
-        ReadHeader = Bind<RARReadHeaderFunction>("RARReadHeader");
-        Process = Bind<RARProcessFileFunction>("RARProcessFile");
-        SetCallback = Bind<RARSetCallbackFunction>("RARSetCallback");
-        SetPassword = Bind<RARSetPasswordFunction>("RARSetPassword");
-    }
+    LoadedModule Module = LoadBesideTest("unrar.dll");
+    RAROpenArchiveExFunction Open = Export<RAROpenArchiveExFunction>(Module.get(), "RAROpenArchiveEx");
+    RARCloseArchiveFunction Close = Export<RARCloseArchiveFunction>(Module.get(), "RARCloseArchive");
+    RARReadHeaderFunction ReadHeader = Export<RARReadHeaderFunction>(Module.get(), "RARReadHeader");
+    RARProcessFileFunction Process = Export<RARProcessFileFunction>(Module.get(), "RARProcessFile");
+    RARSetCallbackFunction SetCallback = Export<RARSetCallbackFunction>(Module.get(), "RARSetCallback");
+    RARSetPasswordFunction SetPassword = Export<RARSetPasswordFunction>(Module.get(), "RARSetPassword");
 };
 
 UnrarDll& Dll() {
     static UnrarDll dll;
     return dll;
-}
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// A fresh empty folder for one test.
-// A folder no earlier test has used: Wine hands out process ids again soon, so
-// a name that already exists belongs to another run and is skipped.
-std::string NewFolder() {
-    static int counter = 0;
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    for (;;) {
-        std::string path = std::string(temp) + "unrar-test-" + std::to_string(GetCurrentProcessId()) +
-                           "-" + std::to_string(++counter);
-        if (CreateDirectoryA(path.c_str(), nullptr)) return path;
-        if (GetLastError() != ERROR_ALREADY_EXISTS) return path;
-    }
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        std::string name = found.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
 }
 
 // What one pass over an archive saw: the open result, each member's header and
@@ -194,26 +138,33 @@ void PatchHeader(Bytes& archive, const Block& block, size_t offset, uint8_t valu
     archive[block.Offset + 1] = char(crc >> 8 & 0xFF);
 }
 
-std::string Patched(const std::string& fixture, const std::function<void(Bytes&, const std::vector<Block>&)>& patch) {
-    Bytes bytes = ReadAll(kFixtures + "\\" + fixture);
-    patch(bytes, Blocks(bytes));
-    std::string path = NewFolder() + "\\" + fixture;
-    WriteAll(path, bytes);
-    return path;
-}
-
 const std::vector<std::string> kTreeFiles = {"readme.txt", "locked.txt", "docs\\zero.bin",
                                              "docs\\nested\\random.bin", "安装说明.txt"};
 
 class Unrar : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(Dll().Open, nullptr) << "unrar.dll beside the test exports RAROpenArchiveEx"; }
+
+    // A fresh empty folder for one extraction, gone with the test.
+    std::string NewFolder() { return scratch_.NewFolder(); }
+
+    // The fixture with `patch` applied, in a folder of the test's own.
+    std::string Patched(const std::string& fixture,
+                        const std::function<void(Bytes&, const std::vector<Block>&)>& patch) {
+        Bytes bytes = WholeFile(kFixtures + "\\" + fixture);
+        patch(bytes, Blocks(bytes));
+        std::string path = NewFolder() + "\\" + fixture;
+        WriteWholeFile(path, bytes);
+        return path;
+    }
+
+    ScratchFolder scratch_{"unrar-test"};
 };
 
 TEST_F(Unrar, ExportsEveryFunctionUnderItsPlainName) {
     for (const char* name : {"RAROpenArchiveEx", "RAROpenArchive", "RARReadHeader", "RARProcessFile",
                              "RARSetCallback", "RARSetPassword", "RARCloseArchive"})
-        EXPECT_NE(GetProcAddress(Dll().Module, name), nullptr) << name;
+        EXPECT_NE(GetProcAddress(Dll().Module.get(), name), nullptr) << name;
 }
 
 TEST_F(Unrar, ListsMembersWithStoredPathsAndKinds) {
@@ -240,7 +191,7 @@ TEST_F(Unrar, ExtractsEveryFileByteForByte) {
         EXPECT_EQ(pass.End, ERAR_END_ARCHIVE) << fixture;
         for (const auto& file : kTreeFiles) {
             std::string source = kFixtures + "\\tree\\" + file;
-            EXPECT_EQ(ReadAll(dest + "\\" + file), ReadAll(source)) << fixture << ": " << file;
+            EXPECT_EQ(WholeFile(dest + "\\" + file), WholeFile(source)) << fixture << ": " << file;
         }
         EXPECT_NE(GetFileAttributesA((dest + "\\empty").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
         Pass test = RunArchive(kFixtures + "\\" + fixture, RAR_TEST, nullptr);
@@ -279,7 +230,7 @@ TEST_F(Unrar, GivesGbkNames) {
         Pass pass = RunArchive(kFixtures + "\\" + fixture, RAR_EXTRACT, dest.c_str());
         EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
         EXPECT_THAT(Names(pass), ::testing::ElementsAre("说明.txt")) << fixture;
-        EXPECT_EQ(ReadAll(dest + "\\说明.txt"), "gbk\n") << fixture;
+        EXPECT_EQ(WholeFile(dest + "\\说明.txt"), "gbk\n") << fixture;
     }
 }
 
@@ -292,11 +243,11 @@ TEST_F(Unrar, NeverWritesOutsideTheDestination) {
     // nothing left to be written under.
     EXPECT_THAT(pass.Results, ::testing::ElementsAre(0, 0, 0, 0, 0, ERAR_ECREATE));
     for (const char* inside : {"escape.txt", "drive.txt", "rooted\\abs.txt", "a\\up.txt", "b\\fwd.txt"})
-        EXPECT_EQ(ReadAll(dest + "\\" + inside), "one\n") << inside;
+        EXPECT_EQ(WholeFile(dest + "\\" + inside), "one\n") << inside;
     EXPECT_THAT(FolderEntries(outer), ::testing::ElementsAre("inner"));
     EXPECT_THAT(FolderEntries(outer + "\\inner"), ::testing::ElementsAre("deep"));
-    EXPECT_FALSE(Exists("C:\\drive.txt"));
-    EXPECT_FALSE(Exists("C:\\rooted\\abs.txt"));
+    EXPECT_FALSE(PathExists("C:\\drive.txt"));
+    EXPECT_FALSE(PathExists("C:\\rooted\\abs.txt"));
 }
 
 TEST_F(Unrar, FullDestNameIsTheOutputName) {
@@ -312,7 +263,7 @@ TEST_F(Unrar, FullDestNameIsTheOutputName) {
     ASSERT_EQ(Dll().ReadHeader(handle, &header), 0);
     EXPECT_EQ(Dll().Process(handle, RAR_EXTRACT, nullptr, &target[0]), 0);
     Dll().Close(handle);
-    EXPECT_EQ(ReadAll(target), "one\n");
+    EXPECT_EQ(WholeFile(target), "one\n");
 }
 
 TEST_F(Unrar, OpenFailuresGiveTheirCodeAndNoHandle) {
@@ -331,7 +282,7 @@ TEST_F(Unrar, OpenFailuresGiveTheirCodeAndNoHandle) {
 // A cut anywhere gives a code and never a wrong file: at a block boundary the
 // archive ends there, inside a header the header fails, inside data the member.
 TEST_F(Unrar, TruncationAtEveryBlockBoundaryAndInside) {
-    Bytes whole = ReadAll(kFixtures + "\\tree.rar");
+    Bytes whole = WholeFile(kFixtures + "\\tree.rar");
     std::vector<Block> blocks = Blocks(whole);
     ASSERT_EQ(blocks.back().Type, 0x7B);
     std::string folder = NewFolder();
@@ -347,7 +298,7 @@ TEST_F(Unrar, TruncationAtEveryBlockBoundaryAndInside) {
         for (const auto& cut : cuts) {
             if (cut.Place == InsideTheData && block.DataSize == 0) continue;
             std::string path = folder + "\\cut.rar";
-            WriteAll(path, whole.substr(0, cut.Size));
+            WriteWholeFile(path, whole.substr(0, cut.Size));
             std::string dest = NewFolder();
             Pass pass = RunArchive(path, RAR_EXTRACT, dest.c_str());
             SCOPED_TRACE("cut " + std::to_string(cut.Place) + " of block " + std::to_string(i) + ", " +
@@ -367,12 +318,13 @@ TEST_F(Unrar, TruncationAtEveryBlockBoundaryAndInside) {
             } else {
                 EXPECT_EQ(pass.End, ERAR_BAD_DATA);
                 ASSERT_EQ(pass.Headers.size(), membersBefore + 1);
-                EXPECT_FALSE(Exists(dest + "\\" + pass.Headers.back().FileName));
+                EXPECT_FALSE(PathExists(dest + "\\" + pass.Headers.back().FileName));
             }
             for (size_t k = 0; k + 1 < pass.Headers.size(); ++k) {
                 const auto& header = pass.Headers[k];
                 if (header.Flags & RHDF_DIRECTORY) continue;
-                EXPECT_EQ(ReadAll(dest + "\\" + header.FileName), ReadAll(kFixtures + "\\tree\\" + header.FileName));
+                EXPECT_EQ(WholeFile(dest + "\\" + header.FileName),
+                          WholeFile(kFixtures + "\\tree\\" + header.FileName));
             }
         }
     }
@@ -387,7 +339,7 @@ TEST_F(Unrar, DamagedDataOrHeaderIsBadData) {
     Pass pass = RunArchive(badData, RAR_EXTRACT, dest.c_str());
     EXPECT_EQ(pass.End, ERAR_BAD_DATA);
     EXPECT_EQ(std::string(pass.Headers.back().FileName), "docs\\nested\\random.bin");
-    EXPECT_FALSE(Exists(dest + "\\docs\\nested\\random.bin")) << "the damaged output is removed";
+    EXPECT_FALSE(PathExists(dest + "\\docs\\nested\\random.bin")) << "the damaged output is removed";
     EXPECT_EQ(RunArchive(badData, RAR_TEST, nullptr).End, ERAR_BAD_DATA);
 
     std::string badHeader = Patched("tree.rar", [](Bytes& b, const std::vector<Block>& blocks) {
@@ -485,7 +437,7 @@ TEST_F(Unrar, CallbackAnsweringMinusOneStopsAndLeavesNoPartialFile) {
                            [&](HANDLE h) { Dll().SetCallback(h, Record, LPARAM(&messages)); });
     EXPECT_EQ(pass.End, ERAR_UNKNOWN);
     EXPECT_EQ(std::string(pass.Headers.back().FileName), "docs\\nested\\random.bin");
-    EXPECT_FALSE(Exists(dest + "\\docs\\nested\\random.bin"));
+    EXPECT_FALSE(PathExists(dest + "\\docs\\nested\\random.bin"));
 }
 
 TEST_F(Unrar, EncryptedMemberAsksForAPasswordAndIsNeverWritten) {
@@ -509,11 +461,72 @@ TEST_F(Unrar, EncryptedMemberAsksForAPasswordAndIsNeverWritten) {
               ERAR_UNKNOWN_FORMAT);
 }
 
+// What setup's callback met in a run of the real library: every message, each
+// answer, and whether the user data and the message's buffer read as before.
+struct SetupCallbackRun {
+    Text UserData;  // registered as setup registers a member's name
+    std::vector<UINT> Kinds;
+    std::vector<int> Answers;
+    bool UserDataRead = true;
+    bool BuffersKept = true;
+};
+
+SetupCallbackRun* gSetupCallbackRun = nullptr;
+
+int CALLBACK AnswerAsSetup(UINT message, LPARAM userData, LPARAM p1, LPARAM p2) {
+    SetupCallbackRun& run = *gSetupCallbackRun;
+    if (reinterpret_cast<const char*>(userData) != run.UserData) run.UserDataRead = false;
+    const Bytes before(reinterpret_cast<const char*>(p1), size_t(p2));
+    const int answer = RarCallback(message, userData, p1, p2);
+    if (Bytes(reinterpret_cast<const char*>(p1), size_t(p2)) != before) run.BuffersKept = false;
+    run.Kinds.push_back(message);
+    run.Answers.push_back(answer);
+    return answer;
+}
+
+// Setup answers 0 to every message: the data goes on to the end, and a member
+// that asks for a password gets none and is refused for want of one.
+TEST_F(Unrar, SetupsCallbackAnswersZeroToEveryMessageOfARun) {
+    std::string encrypted = Patched("single.rar", [](Bytes& b, const std::vector<Block>& blocks) {
+        PatchHeader(b, FileBlock(blocks, b, "one.txt"), 3, 0x04, 0x04);
+    });
+    const struct {
+        std::string Archive;
+        int Operation;
+        UINT Message;
+        int End;
+    } runs[] = {
+        {kFixtures + "\\tree.rar", RAR_EXTRACT, UCM_PROCESSDATA, ERAR_END_ARCHIVE},
+        {kFixtures + "\\single.rar", RAR_TEST, UCM_PROCESSDATA, ERAR_END_ARCHIVE},
+        {encrypted, RAR_EXTRACT, UCM_NEEDPASSWORD, ERAR_MISSING_PASSWORD},
+    };
+    for (const auto& row : runs) {
+        SCOPED_TRACE(row.Archive);
+        SetupCallbackRun run;
+        run.UserData = "docs\\nested\\random.bin";
+        gSetupCallbackRun = &run;
+        std::string dest = NewFolder();
+        Pass pass = RunArchive(row.Archive, row.Operation, dest.c_str(), RAR_OM_EXTRACT,
+                               [&](HANDLE h) { Dll().SetCallback(h, AnswerAsSetup, TextAddress(run.UserData)); });
+        gSetupCallbackRun = nullptr;
+        EXPECT_EQ(pass.End, row.End);
+        EXPECT_THAT(run.Kinds, ::testing::Contains(row.Message));
+        EXPECT_THAT(run.Answers, ::testing::Each(0));
+        EXPECT_TRUE(run.UserDataRead) << "the user data reads as the text it was made from";
+        EXPECT_EQ(run.UserData, "docs\\nested\\random.bin");
+        EXPECT_TRUE(run.BuffersKept) << "no data or password is written into the library's buffers";
+        if (row.Operation == RAR_EXTRACT && row.End == ERAR_END_ARCHIVE) {
+            for (const auto& file : kTreeFiles)
+                EXPECT_EQ(WholeFile(dest + "\\" + file), WholeFile(kFixtures + "\\tree\\" + file)) << file;
+        }
+    }
+}
+
 TEST_F(Unrar, OutputThatCannotBeCreatedIsECreate) {
     std::string blocker = NewFolder() + "\\file.txt";
-    WriteAll(blocker, "x");
+    WriteWholeFile(blocker, "x");
     EXPECT_EQ(RunArchive(kFixtures + "\\single.rar", RAR_EXTRACT, blocker.c_str()).End, ERAR_ECREATE);
-    EXPECT_EQ(ReadAll(blocker), "x");
+    EXPECT_EQ(WholeFile(blocker), "x");
 }
 
 // 誠 is D5 5C in GBK: its second byte is the backslash's. Read byte by byte, a
@@ -544,7 +557,7 @@ TEST_F(Unrar, NamesWithABackslashAsSecondByteUnpackWhole) {
         std::vector<std::string> expected;
         for (const auto& member : members) {
             expected.push_back(member.Path);
-            EXPECT_EQ(ReadAll(dest + "\\" + member.Path), member.Content) << member.Path;
+            EXPECT_EQ(WholeFile(dest + "\\" + member.Path), member.Content) << member.Path;
         }
         EXPECT_EQ(files, expected) << "the names as the headers give them";
         EXPECT_THAT(FolderEntries(dest), ::testing::UnorderedElementsAre("after.txt", "d" + cheng, "d" + cheng + "x",
@@ -566,20 +579,20 @@ TEST_F(Unrar, DeviceNamesAreNeverOpened) {
         EXPECT_EQ(pass.Results[i + 1], 0) << "after " << pass.Headers[i].FileName;
     }
     EXPECT_THAT(FolderEntries(dest), ::testing::ElementsAre("next.txt")) << "no folder on the way is made";
-    EXPECT_EQ(ReadAll(dest + "\\next.txt"), "one\n");
+    EXPECT_EQ(WholeFile(dest + "\\next.txt"), "one\n");
     // Names that only look alike are files like any other.
     std::string lookalikes = NewFolder();
     Pass alike = RunArchive(kFixtures + "\\lookalikes.rar", RAR_EXTRACT, lookalikes.c_str());
     EXPECT_EQ(alike.End, ERAR_END_ARCHIVE);
     for (const char* name : {"COM10", "nul1.txt", "CONSOLE", "xnul", "auxiliary.txt", "LPT", ".nul"})
-        EXPECT_EQ(ReadAll(lookalikes + "\\" + name), "one\n") << name;
+        EXPECT_EQ(WholeFile(lookalikes + "\\" + name), "one\n") << name;
 }
 
 // True where a read-only file refuses to be written over; Wine run as root
 // writes it regardless.
 bool ReadOnlyHolds(const std::string& folder) {
     std::string probe = folder + "\\probe";
-    WriteAll(probe, "x");
+    WriteWholeFile(probe, "x");
     SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_READONLY);
     HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     bool holds = file == INVALID_HANDLE_VALUE;
@@ -599,9 +612,9 @@ TEST_F(Unrar, ExtractingTwiceWritesOverAReadOnlyMember) {
         SCOPED_TRACE("extraction " + std::to_string(round));
         Pass pass = RunArchive(kFixtures + "\\tree.rar", RAR_EXTRACT, dest.c_str());
         EXPECT_EQ(pass.End, ERAR_END_ARCHIVE);
-        EXPECT_EQ(ReadAll(locked), ReadAll(kFixtures + "\\tree\\locked.txt"));
+        EXPECT_EQ(WholeFile(locked), WholeFile(kFixtures + "\\tree\\locked.txt"));
         EXPECT_NE(GetFileAttributesA(locked.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
-        EXPECT_EQ(ReadAll(dest + "\\readme.txt"), ReadAll(kFixtures + "\\tree\\readme.txt"));
+        EXPECT_EQ(WholeFile(dest + "\\readme.txt"), WholeFile(kFixtures + "\\tree\\readme.txt"));
     }
 }
 

@@ -29,21 +29,6 @@ protected:
         return picture;
     }
 
-    // The colour the window should show at (x, y) of a control of the given
-    // place: its picture, stretched to the control, over the face.
-    COLORREF Expected(const char* file, RECT place, int x, int y, int opacity = 255) {
-        ExUi::Picture face = Load("face.bmp");
-        ExUi::Picture picture = Load(file);
-        int width = place.right - place.left, height = place.bottom - place.top;
-        uint32_t over = picture.Pixels[(y * picture.Height / height) * picture.Width + x * picture.Width / width];
-        uint32_t under = face.Pixels[(place.top + y) * face.Width + place.left + x];
-        uint32_t alpha = (over >> 24) * opacity / 255;
-        auto channel = [&](int shift) {
-            return (((over >> shift) & 0xFF) * alpha + ((under >> shift) & 0xFF) * (255 - alpha) + 127) / 255;
-        };
-        return RGB(channel(16), channel(8), channel(0));
-    }
-
     COLORREF Shown(RECT place, int x, int y) {
         RECT window{};
         GetWindowRect(host_, &window);
@@ -64,30 +49,35 @@ protected:
 
 };
 
-#define EXPECT_SHOWS(file, place, x, y, ...)                                         \
-    EXPECT_PRED2(Near, Shown(place, x, y), Expected(file, place, x, y, ##__VA_ARGS__)) \
-        << file << " at " << x << "," << y
+// The colours are the artwork's over the face, as the window drew them when
+// it was right; another picture, opacity or fill shows as another colour.
+#define EXPECT_SHOWS(place, x, y, colour) \
+    EXPECT_PRED2(Near, Shown(place, x, y), colour) << "at " << x << "," << y
+
+const COLORREF kInstallNormal = RGB(0x3E, 0x8E, 0xEE);
+const COLORREF kInstallHover = RGB(0x47, 0x97, 0xF3);
+const COLORREF kInstallDisabled = RGB(0xB0, 0xB9, 0xC4);
 
 TEST_F(DrawingTest, InstallButtonShowsNormalHoverAndDisabledAndTakesNoClickWhenDisabled) {
     RECT install = PlaceOf("按钮EX_安装按钮");
     SetupWindowProbe::MoveMouse(SetupWindowProbe::OnScreen(host_, 5, 200));
     Pump(200);
-    EXPECT_SHOWS("install-normal.bmp", install, 87, 23);
+    EXPECT_SHOWS(install, 87, 23, kInstallNormal);
 
     POINT centre = SetupWindowProbe::CentreOf(SetupWindowProbe::FindControl(host_, "按钮EX_安装按钮"));
     SetupWindowProbe::MoveMouse(centre);
     Pump(300);
-    EXPECT_SHOWS("install-hover.bmp", install, 87, 23);
+    EXPECT_SHOWS(install, 87, 23, kInstallHover);
     const struct {
         int32_t Disabled;
-        const char* Picture;
+        COLORREF Colour;
         int Clicks;
-    } states[] = {{0, "install-hover.bmp", 1}, {1, "install-disabled.bmp", 1}, {0, "install-hover.bmp", 2}};
+    } states[] = {{0, kInstallHover, 1}, {1, kInstallDisabled, 1}, {0, kInstallHover, 2}};
     for (const auto& state : states) {
         ExUi::WriteInteger("SetupWindow", "按钮EX_安装按钮", "禁止EX", state.Disabled);
         SetupWindowProbe::MoveMouse(centre);
         Pump(200);
-        EXPECT_SHOWS(state.Picture, install, 87, 23);
+        EXPECT_SHOWS(install, 87, 23, state.Colour);
         SetupWindowProbe::ClickAt(centre);
         Pump(300);
         EXPECT_EQ(gInstallClicks, state.Clicks) << "disabled " << state.Disabled;
@@ -95,14 +85,39 @@ TEST_F(DrawingTest, InstallButtonShowsNormalHoverAndDisabledAndTakesNoClickWhenD
     EXPECT_TRUE(ExUi::WindowExists("SetupWindow"));
 }
 
+// At full opacity the ticked box's blue would be 287CE6 and the empty box's
+// rim 9DA7B5.
 TEST_F(DrawingTest, CheckBoxesBlendTheirPictureAtOpacity150) {
-    EXPECT_SHOWS("check-ticked.bmp", PlaceOf("选择框EX_系统桌面"), 7, 7, 150);
-    EXPECT_SHOWS("check-empty.bmp", PlaceOf("选择框EX_开始菜单"), 7, 7, 150);
+    const struct {
+        const char* Control;
+        int X, Y;
+        COLORREF Colour;
+    } pixels[] = {
+        {"选择框EX_系统桌面", 7, 7, RGB(0xF7, 0xFA, 0xFE)},  // the tick
+        {"选择框EX_系统桌面", 2, 2, RGB(0x81, 0xB2, 0xF0)},  // the ticked box's blue
+        {"选择框EX_开始菜单", 7, 7, RGB(0xFF, 0xFF, 0xFF)},  // the empty box's middle
+        {"选择框EX_开始菜单", 0, 6, RGB(0xC5, 0xCB, 0xD3)},  // its rim
+    };
+    for (const auto& pixel : pixels) {
+        EXPECT_SHOWS(PlaceOf(pixel.Control), pixel.X, pixel.Y, pixel.Colour) << pixel.Control;
+    }
 }
 
 TEST_F(DrawingTest, ProgressBarFillsAlongItsLengthByPosition) {
     RECT bar = PlaceOf("进度条EX1");
     const int width = bar.right - bar.left;
+    // The fill darkens along the bar; the face under it is a shade lighter at
+    // the ends. The columns pair up at the fill's edge for 25, 50 and 75.
+    const struct {
+        int X;
+        COLORREF Filled, Empty;
+    } columns[] = {
+        {0, RGB(0x5C, 0xA4, 0xF6), RGB(0xE4, 0xE8, 0xED)},   {147, RGB(0x4F, 0x9A, 0xF2), RGB(0xE2, 0xE6, 0xEC)},
+        {148, RGB(0x4F, 0x9A, 0xF2), RGB(0xE2, 0xE6, 0xEC)}, {296, RGB(0x42, 0x90, 0xEE), RGB(0xE2, 0xE6, 0xEC)},
+        {297, RGB(0x42, 0x90, 0xEE), RGB(0xE2, 0xE6, 0xEC)}, {445, RGB(0x35, 0x86, 0xEA), RGB(0xE2, 0xE6, 0xEC)},
+        {446, RGB(0x35, 0x86, 0xEA), RGB(0xE2, 0xE6, 0xEC)}, {594, RGB(0x28, 0x7C, 0xE6), RGB(0xE4, 0xE8, 0xED)},
+    };
+    ASSERT_EQ(width, 595) << "the columns above are those of the bar's place";
     // A move draws only the columns between the old and the new fill, forward
     // and back; a paint of the whole window afterwards shows the same. Beyond
     // the position the face shows through: a fill of no opacity.
@@ -115,9 +130,8 @@ TEST_F(DrawingTest, ProgressBarFillsAlongItsLengthByPosition) {
                 Pump(100);
             }
             const int filled = position * width / 100;
-            for (int x : {0, filled - 1, filled, width / 4, 3 * width / 4, width - 1}) {
-                if (x < 0 || x >= width) continue;
-                EXPECT_SHOWS("progress-fill.bmp", bar, x, 2, x < filled ? 255 : 0)
+            for (const auto& column : columns) {
+                EXPECT_SHOWS(bar, column.X, 2, column.X < filled ? column.Filled : column.Empty)
                     << " at position " << position << (repainted ? " after a paint" : "");
             }
         }

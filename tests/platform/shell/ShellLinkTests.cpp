@@ -12,24 +12,12 @@ const Text kNoText;
 
 class ShellLink : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        folder_ = Text(folder) + "links.d\\";
-        CreateDirectoryA(folder_.c_str(), nullptr);
-    }
-    void TearDown() override {
-        for (const Text& path : written_) Remove(path);
-        RemoveDirectoryA(folder_.c_str());
-    }
-    Text Path(const Text& name) {
-        written_.push_back(folder_ + name);
-        return folder_ + name;
-    }
+    Text Path(const Text& name) { return folder_ + name; }
 
     ComScope com_;
-    Text folder_;
-    std::vector<Text> written_;
+    // Its name holds a dot: no path inside it is free of dots.
+    ScratchFolder scratch_{"links.d"};
+    Text folder_ = scratch_.Path() + "\\";
 };
 
 TEST_F(ShellLink, SetsTargetShowCommandAndDescriptionOnly) {
@@ -65,17 +53,16 @@ TEST_F(ShellLink, CommandLineAndWorkingDirectoryWhenGiven) {
 }
 
 TEST_F(ShellLink, LnkAppendedOnlyToAPathWithoutAnyDot) {
-    // The temporary folder's own name holds a dot, so the paths below are kept
+    // The scratch folder's own name holds a dot, so the paths below are kept
     // as they are; only a path free of dots gets the extension.
     ASSERT_TRUE(ShellFunctions::CreateShortCut(Path("noext"), "C:\\a.exe", "d", {kNoText, 0},
                                                {kNoText, 0}));
-    EXPECT_TRUE(Exists(folder_ + "noext"));
-    EXPECT_FALSE(Exists(folder_ + "noext.lnk"));
+    EXPECT_TRUE(PathExists(folder_ + "noext"));
+    EXPECT_FALSE(PathExists(folder_ + "noext.lnk"));
 
     char previous[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, previous);
     SetCurrentDirectoryA(folder_.c_str());
-    Path("dotless.lnk");
     Truth saved =
         ShellFunctions::CreateShortCut("dotless", "C:\\a.exe", "d", {kNoText, 0}, {kNoText, 0});
     SetCurrentDirectoryA(previous);
@@ -85,7 +72,7 @@ TEST_F(ShellLink, LnkAppendedOnlyToAPathWithoutAnyDot) {
 
 TEST_F(ShellLink, WritesOverAnExistingFile) {
     const Text path = Path("over.lnk");
-    ASSERT_TRUE(WriteBytes(path, "old contents"));
+    ASSERT_TRUE(WriteWholeFile(path, "old contents"));
     const Text otherName = Path("over copy.bin");
     ASSERT_TRUE(CreateHardLinkA(otherName.c_str(), path.c_str(), nullptr));
     ASSERT_TRUE(ShellFunctions::CreateShortCut(path, "C:\\a.exe", "d", {kNoText, 0},

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Owner.h"
 #include "setup/ProductNames.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/PlantedLibraries.h"
 #include "tests/support/Scratch.h"
@@ -37,10 +38,6 @@ std::string SpecialFolder(int folderNumber) {
 
 std::string DesktopLink() { return SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "\\" + ProductNames::kLinkFile; }
 std::string StartMenuLink() { return SpecialFolder(CSIDL_STARTMENU) + "\\" + ProductNames::kLinkFile; }
-
-void WriteFile(const std::string& path) {
-    CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-}
 
 // A shell link to `target`, written through the shell's own link object.
 void WriteLink(const std::string& linkPath, const std::string& target) {
@@ -105,11 +102,11 @@ std::string InstallCopy(const ScratchFolder& scratch, const std::string& name) {
     for (const char* const* member = kProductFolders; *member != nullptr; ++member) {
         scratch.MakeFolder(name + "\\" + *member);
     }
-    for (const char* member : kProductFiles) WriteFile(folder + "\\" + member);
+    for (const char* member : kProductFiles) WriteWholeFile(folder + "\\" + member, "");
     CopyFileA((TestProgramFolder() + "\\Uninstall.exe").c_str(), (folder + "\\Uninstall.exe").c_str(), FALSE);
     CopyFileA((TestProgramFolder() + "\\vextorin.exe").c_str(), (folder + "\\vextorin.exe").c_str(), FALSE);
-    WriteFile(folder + "\\my notes.txt");
-    WriteFile(folder + "\\" + kProductFolders[0] + "\\mine.txt");
+    WriteWholeFile(folder + "\\my notes.txt", "");
+    WriteWholeFile(folder + "\\" + kProductFolders[0] + "\\mine.txt", "");
     return folder;
 }
 
@@ -188,19 +185,12 @@ TEST_F(UninstallTest, DecliningRemovesNothing) {
 
 TEST_F(UninstallTest, ARunningProductGoesAtTheRestartAndTheMessageSaysSo) {
     const std::string program = folder_ + "\\vextorin.exe";
-    std::string commandLine = "\"" + program + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                               folder_.c_str(), &startup, &process));
-    KernelHandle thread(process.hThread);
-    KernelHandle running(process.hProcess);
-    WaitForInputIdle(running.get(), 10000);
+    ChildProcess running;
+    ASSERT_TRUE(running.Start(program, "", folder_));
+    WaitForInputIdle(running.Handle(), 10000);
 
     EXPECT_EQ(RunUninstaller(folder_, IDYES), kDoneAtRestart);
-    TerminateProcess(running.get(), 0);
-    WaitForSingleObject(running.get(), 5000);
+    running.End();
     EXPECT_TRUE(IsPendingRemoval(program));
     EXPECT_FALSE(FileExists(folder_ + "\\zadirev.rar"));
     EXPECT_FALSE(EntryExists());
