@@ -106,24 +106,32 @@ protected:
     }
 
     // Replaces the edit box's text as a user does: select it all, then type.
+    // Wine under load can lose a key now and then; the text is typed again until
+    // the box holds it, so a lost key never sends the product somewhere else.
     static void TypeFolder(HWND window, const wchar_t* folder) {
-        Click(window, 编辑框EX_安装路径);
-        PressKey(window, VK_END);
-        INPUT select[4]{};
-        for (INPUT& input : select) input.type = INPUT_KEYBOARD;
-        select[0].ki.wVk = VK_SHIFT;
-        select[1].ki.wVk = VK_HOME;
-        select[2].ki.wVk = VK_HOME;
-        select[2].ki.dwFlags = KEYEVENTF_KEYUP;
-        select[3].ki.wVk = VK_SHIFT;
-        select[3].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(4, select, sizeof select[0]);
-        Sleep(200);
-        if (*folder == 0) {
-            PressKey(window, VK_DELETE);
-        } else {
-            TypeText(window, folder);
+        char expected[2 * MAX_PATH] = {};
+        WideCharToMultiByte(CP_ACP, 0, folder, -1, expected, sizeof expected, nullptr, nullptr);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Click(window, 编辑框EX_安装路径);
+            PressKey(window, VK_END);
+            INPUT select[4]{};
+            for (INPUT& input : select) input.type = INPUT_KEYBOARD;
+            select[0].ki.wVk = VK_SHIFT;
+            select[1].ki.wVk = VK_HOME;
+            select[2].ki.wVk = VK_HOME;
+            select[2].ki.dwFlags = KEYEVENTF_KEYUP;
+            select[3].ki.wVk = VK_SHIFT;
+            select[3].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(4, select, sizeof select[0]);
+            Sleep(200);
+            if (*folder == 0) {
+                PressKey(window, VK_DELETE);
+            } else {
+                TypeText(window, folder);
+            }
+            if (WaitUntil([&] { return PathText(window) == expected; }, 2000)) return;
         }
+        ADD_FAILURE() << "the folder box does not hold what was typed: " << PathText(window);
     }
 
     static void ExpectUninstallEntry(const std::string& folder) {
