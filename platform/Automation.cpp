@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <oleauto.h>
 
-namespace {
+#include "platform/TextConversion.h"
 
-constexpr UINT kGbkCodePage = 936;
+namespace {
 
 struct BstrPolicy {
     using Resource = BSTR;
@@ -98,17 +98,6 @@ Truth FindCoclass(ITypeLib* library, const std::wstring& className, CLSID& class
 }  // namespace
 
 void AutomationObjectPolicy::Release(IDispatch* object) { object->Release(); }
-
-std::wstring WideText(const Text& text) {
-    if (text.empty()) return std::wstring();
-    int length = MultiByteToWideChar(kGbkCodePage, 0, text.data(), static_cast<int>(text.size()),
-                                     nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(kGbkCodePage, 0, text.data(), static_cast<int>(text.size()), &wide[0],
-                        length);
-    return wide;
-}
 
 Truth CreateAutomationObject(AutomationObject& holder, const Text& className,
                              const Text& typeLibraryFile) {

@@ -2,8 +2,9 @@
 #include <objidl.h>
 #include <shlobj.h>
 
-#include "platform/Automation.h"
+#include "platform/Owner.h"
 #include "platform/ShellFunctions.h"
+#include "platform/TextConversion.h"
 
 namespace ShellFunctions {
 

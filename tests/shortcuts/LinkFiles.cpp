@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/Automation.h"
+#include "platform/TextConversion.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "platform/ExUi.h"
 #include "platform/Runtime.h"
+#include "platform/TextConversion.h"
 
 namespace SetupWindowProbe {
 
@@ -125,7 +126,7 @@ inline std::string ReadContent(HWND control) {
     SendMessageTimeoutW(edit, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
                         &copied);
     char bytes[8192] = {};
-    WideCharToMultiByte(936, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    WideCharToMultiByte(kGbkCodePage, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
     return std::string(bytes);
 }
 
