@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "platform/Scopes.h"
 #include "platform/TextConversion.h"
 
 namespace {
@@ -15,31 +16,18 @@ struct BstrPolicy {
 };
 using BstrText = Owner<BstrPolicy>;
 
-// A VARIANT that is cleared on every way out.
-class VariantValue {
-public:
-    VariantValue() { VariantInit(&value_); }
-    ~VariantValue() { VariantClear(&value_); }
-    VariantValue(const VariantValue&) = delete;
-    VariantValue& operator=(const VariantValue&) = delete;
-
-    VARIANT* get() { return &value_; }
-
-    // Takes the object out of the value: the holder then owns the reference.
-    AutomationObject TakeObject() {
-        AutomationObject object;
-        if (value_.vt == VT_DISPATCH) {
-            object.reset(value_.pdispVal);
-            value_.vt = VT_EMPTY;
-        } else if (value_.vt == VT_UNKNOWN && value_.punkVal != nullptr) {
-            value_.punkVal->QueryInterface(IID_IDispatch, object.putVoid());
-        }
-        return object;
+// Takes the object out of the value: the holder then owns the reference.
+AutomationObject TakeObject(VariantValue& answer) {
+    VARIANT& value = *answer.get();
+    AutomationObject object;
+    if (value.vt == VT_DISPATCH) {
+        object.reset(value.pdispVal);
+        value.vt = VT_EMPTY;
+    } else if (value.vt == VT_UNKNOWN && value.punkVal != nullptr) {
+        value.punkVal->QueryInterface(IID_IDispatch, object.putVoid());
     }
-
-private:
-    VARIANT value_;
-};
+    return object;
+}
 
 BstrText MakeBstr(const Text& text) {
     std::wstring wide = WideText(text);
@@ -134,7 +122,7 @@ AutomationObject CallObjectMethod(const AutomationObject& object, const Text& me
                                     answer.get(), nullptr, nullptr);
     for (VARIANT& variant : variants) VariantClear(&variant);
     if (FAILED(result)) return AutomationObject();
-    return answer.TakeObject();
+    return TakeObject(answer);
 }
 
 Truth SetObjectProperty(const AutomationObject& object, const Text& propertyName,

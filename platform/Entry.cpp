@@ -3,6 +3,7 @@
 
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
+#include "platform/Scopes.h"
 #include "setup/Program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

@@ -123,17 +123,3 @@ inline void RestrictDllSearchToSystemFolder() {
         SetDllDirectoryA("");
     }
 }
-
-// Pairs a thread's COM initialisation with its end.
-class ComScope {
-public:
-    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope() {
-        if (SUCCEEDED(result_)) CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    HRESULT result_;
-};

@@ -12,6 +12,7 @@
 
 #include "ProductMembers.h"
 #include "platform/Owner.h"
+#include "platform/Scopes.h"
 
 namespace {
 

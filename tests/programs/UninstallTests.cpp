@@ -15,6 +15,7 @@
 #include "ProductMembers.h"
 #include "platform/Files.h"
 #include "platform/Owner.h"
+#include "platform/Scopes.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/PlantedLibraries.h"
 #include "tests/support/Scratch.h"

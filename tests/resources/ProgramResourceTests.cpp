@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Owner.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -20,16 +21,6 @@ std::string SystemDllPath(const char* name) {
     GetSystemDirectoryA(folder, MAX_PATH);
     return std::string(folder) + "\\" + name;
 }
-
-struct Module {
-    HMODULE handle = nullptr;
-    explicit Module(HMODULE h) : handle(h) {}
-    ~Module() {
-        if (handle) FreeLibrary(handle);
-    }
-    Module(const Module&) = delete;
-    Module& operator=(const Module&) = delete;
-};
 
 struct ResourceBytes {
     const unsigned char* data = nullptr;
@@ -45,8 +36,8 @@ ResourceBytes FindBytes(HMODULE module, LPCSTR name, LPCSTR type) {
 
 class ProgramResources : public ::testing::Test {
 protected:
-    Module setup{LoadLibraryExA(SetupPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
-    void SetUp() override { ASSERT_NE(setup.handle, nullptr) << SetupPath(); }
+    LoadedModule setup{LoadLibraryExA(SetupPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+    void SetUp() override { ASSERT_NE(setup.get(), nullptr) << SetupPath(); }
 };
 
 using GetSizeFn = DWORD(WINAPI*)(LPCSTR, LPDWORD);
@@ -61,11 +52,11 @@ Function Bind(HMODULE module, const char* name) {
 
 TEST(ProgramVersion, VersionApiReadsNumbersAndGbkTexts) {
     // version.dll is no known DLL, so it is bound from the system folder only.
-    Module version{LoadLibraryA(SystemDllPath("version.dll").c_str())};
-    ASSERT_NE(version.handle, nullptr);
-    auto getSize = Bind<GetSizeFn>(version.handle, "GetFileVersionInfoSizeA");
-    auto getInfo = Bind<GetInfoFn>(version.handle, "GetFileVersionInfoA");
-    auto query = Bind<QueryFn>(version.handle, "VerQueryValueA");
+    LoadedModule version{LoadLibraryA(SystemDllPath("version.dll").c_str())};
+    ASSERT_NE(version.get(), nullptr);
+    auto getSize = Bind<GetSizeFn>(version.get(), "GetFileVersionInfoSizeA");
+    auto getInfo = Bind<GetInfoFn>(version.get(), "GetFileVersionInfoA");
+    auto query = Bind<QueryFn>(version.get(), "VerQueryValueA");
     ASSERT_TRUE(getSize && getInfo && query);
 
     const std::string path = SetupPath();
@@ -107,7 +98,7 @@ TEST(ProgramVersion, VersionApiReadsNumbersAndGbkTexts) {
 }
 
 TEST_F(ProgramResources, ManifestAsksForAdministratorAndCommonControlsSix) {
-    ResourceBytes manifest = FindBytes(setup.handle, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    ResourceBytes manifest = FindBytes(setup.get(), MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
     ASSERT_NE(manifest.data, nullptr);
     const std::string text(reinterpret_cast<const char*>(manifest.data), manifest.size);
     for (const char* part : {"level=\"requireAdministrator\"", "name=\"Microsoft.Windows.Common-Controls\"",
@@ -127,7 +118,7 @@ struct GroupIconEntry {
 #pragma pack(pop)
 
 TEST_F(ProgramResources, IconGroupHoldsTheNineImages) {
-    ResourceBytes group = FindBytes(setup.handle, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(14));
+    ResourceBytes group = FindBytes(setup.get(), MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(14));
     ASSERT_NE(group.data, nullptr);
     WORD header[3];
     std::memcpy(header, group.data, sizeof header);
@@ -150,7 +141,7 @@ TEST_F(ProgramResources, IconGroupHoldsTheNineImages) {
         EXPECT_EQ(entry.height, want.size % 256);
         EXPECT_EQ(entry.bitCount, want.bits ? want.bits : 32);
 
-        ResourceBytes image = FindBytes(setup.handle, MAKEINTRESOURCEA(entry.id), MAKEINTRESOURCEA(3));
+        ResourceBytes image = FindBytes(setup.get(), MAKEINTRESOURCEA(entry.id), MAKEINTRESOURCEA(3));
         ASSERT_NE(image.data, nullptr);
         EXPECT_EQ(image.size, entry.bytes);
         if (want.bits == 0) {
