@@ -4,6 +4,7 @@
 #include <oleauto.h>
 
 #include "platform/Scopes.h"
+#include "platform/SystemLibraries.h"
 #include "platform/TextConversion.h"
 
 namespace {
@@ -55,10 +56,7 @@ Truth FindMemberId(IDispatch* object, const Text& name, DISPID& id) {
 // reaches the search path, where a planted copy could stand beside setup.
 Text TypeLibraryPath(const Text& typeLibraryFile) {
     if (FindText(typeLibraryFile, "\\") != -1) return typeLibraryFile;
-    char folder[MAX_PATH] = {};
-    UINT length = GetSystemDirectoryA(folder, sizeof folder);
-    if (length == 0 || length >= sizeof folder) return Text();
-    return Text(folder, length) + "\\" + typeLibraryFile;
+    return SystemFolderPath(typeLibraryFile);
 }
 
 Truth FindCoclass(ITypeLib* library, const std::wstring& className, CLSID& classId) {

@@ -13,6 +13,7 @@
 #include "ProductMembers.h"
 #include "platform/Owner.h"
 #include "platform/Scopes.h"
+#include "platform/SystemLibraries.h"
 
 namespace {
 

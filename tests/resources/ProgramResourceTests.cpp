@@ -10,17 +10,12 @@
 
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
+#include "platform/SystemLibraries.h"
 
 namespace {
 
 // setup.exe is built into the same folder as this test.
 std::string SetupPath() { return OwnExecutableFolder() + "\\setup.exe"; }
-
-std::string SystemDllPath(const char* name) {
-    char folder[MAX_PATH] = {};
-    GetSystemDirectoryA(folder, MAX_PATH);
-    return std::string(folder) + "\\" + name;
-}
 
 struct ResourceBytes {
     const unsigned char* data = nullptr;
@@ -44,19 +39,13 @@ using GetSizeFn = DWORD(WINAPI*)(LPCSTR, LPDWORD);
 using GetInfoFn = BOOL(WINAPI*)(LPCSTR, DWORD, DWORD, LPVOID);
 using QueryFn = BOOL(WINAPI*)(LPCVOID, LPCSTR, LPVOID*, PUINT);
 
-template <typename Function>
-Function Bind(HMODULE module, const char* name) {
-    // Through void* since GCC rightly warns about casting one function type to another.
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 TEST(ProgramVersion, VersionApiReadsNumbersAndGbkTexts) {
     // version.dll is no known DLL, so it is bound from the system folder only.
-    LoadedModule version{LoadLibraryA(SystemDllPath("version.dll").c_str())};
+    LoadedModule version = LoadSystemLibrary("version.dll");
     ASSERT_NE(version.get(), nullptr);
-    auto getSize = Bind<GetSizeFn>(version.get(), "GetFileVersionInfoSizeA");
-    auto getInfo = Bind<GetInfoFn>(version.get(), "GetFileVersionInfoA");
-    auto query = Bind<QueryFn>(version.get(), "VerQueryValueA");
+    auto getSize = BoundFunction<GetSizeFn>(version.get(), "GetFileVersionInfoSizeA");
+    auto getInfo = BoundFunction<GetInfoFn>(version.get(), "GetFileVersionInfoA");
+    auto query = BoundFunction<QueryFn>(version.get(), "VerQueryValueA");
     ASSERT_TRUE(getSize && getInfo && query);
 
     const std::string path = SetupPath();
