@@ -36,7 +36,7 @@ bool ParseInteger(const Text& text, int32_t& value) {
 
 Text DescriptionText(const char* descriptionName, void* module) {
     HMODULE source = module != nullptr ? static_cast<HMODULE>(module) : GetModuleHandleA(nullptr);
-    HRSRC resource = FindResourceA(source, descriptionName, MAKEINTRESOURCEA(10));  // RT_RCDATA
+    HRSRC resource = FindResourceA(source, descriptionName, RT_RCDATA);
     if (resource == nullptr) return Text();
     HGLOBAL loaded = LoadResource(source, resource);
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
