@@ -57,10 +57,9 @@ struct ThreadStart {
 };
 
 DWORD WINAPI ThreadMain(void* parameter) {
-    std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(parameter));
-    const ThreadStart record = *start;
-    start.reset();
-    record.routine(record.argument);
+    // The record is released before the routine runs, which may be until the end.
+    const ThreadStart start = *std::unique_ptr<ThreadStart>(static_cast<ThreadStart*>(parameter));
+    start.routine(start.argument);
     Running().Ended();
     return 0;
 }
