@@ -2,7 +2,7 @@
 
 #include <shlwapi.h>
 
-#include "platform/Owner.h"
+#include "platform/SystemLibraries.h"
 
 namespace {
 
@@ -18,10 +18,9 @@ Truth EnsureFolderExists(Text& folderPath) {
     // copies each level into a buffer of that size: a longer path cannot be made.
     if (TextLength(folderPath) >= MAX_PATH) return 0;
 
-    LoadedModule dbghelp(LoadSystemLibrary("dbghelp.dll"));
-    if (!dbghelp.valid()) return 0;
-    auto makeSure = reinterpret_cast<MakeSureDirectoryPathExistsFunction>(
-        reinterpret_cast<void*>(GetProcAddress(dbghelp.get(), "MakeSureDirectoryPathExists")));
+    LoadedModule dbghelp = LoadSystemLibrary("dbghelp.dll");
+    auto makeSure = BoundFunction<MakeSureDirectoryPathExistsFunction>(
+        dbghelp.get(), "MakeSureDirectoryPathExists");
     if (makeSure == nullptr) return 0;
     return makeSure(folderPath.c_str());
 }

@@ -5,39 +5,27 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include "platform/shell/SpecialFolderTable.h"
+
 namespace {
 
 constexpr int32_t kFolderBufferSize = MAX_PATH;
 constexpr int32_t kTitleBufferSize = 256;
-constexpr int kNoShellFolder = -1;
-
-int ShellFolderId(SpecialFolderNumber number) {
-    switch (number) {
-        case 1: return CSIDL_PERSONAL;
-        case 2: return CSIDL_FAVORITES;
-        case 3: return CSIDL_DESKTOPDIRECTORY;
-        case 4: return CSIDL_FONTS;
-        case 5: return CSIDL_STARTMENU;
-        case 6: return CSIDL_PROGRAMS;
-        case 7: return CSIDL_STARTUP;
-        case 8: return CSIDL_APPDATA;
-        case 12: return CSIDL_INTERNET_CACHE;
-        default: return kNoShellFolder;
-    }
-}
-
 // Writes the folder into `buffer`; true on the platform's success.
 Truth QueryFolder(SpecialFolderNumber number, char* buffer) {
-    int shellFolder = ShellFolderId(number);
-    if (shellFolder != kNoShellFolder) {
-        return SHGetSpecialFolderPathA(nullptr, buffer, shellFolder, FALSE) ? 1 : 0;
+    const SpecialFolderRow* row = FindSpecialFolder(number);
+    if (row == nullptr) return 0;
+    switch (row->Source) {
+        case FolderSource::Shell:
+            return SHGetSpecialFolderPathA(nullptr, buffer, row->ShellFolderId, FALSE) ? 1 : 0;
+        case FolderSource::WindowsFolder:
+            return GetWindowsDirectoryA(buffer, kFolderBufferSize) > 0 ? 1 : 0;
+        case FolderSource::SystemFolder:
+            return GetSystemDirectoryA(buffer, kFolderBufferSize) > 0 ? 1 : 0;
+        case FolderSource::TemporaryFolder:
+            return GetTempPathA(kFolderBufferSize, buffer) > 0 ? 1 : 0;
     }
-    switch (number) {
-        case 9: return GetWindowsDirectoryA(buffer, kFolderBufferSize) > 0 ? 1 : 0;
-        case 10: return GetSystemDirectoryA(buffer, kFolderBufferSize) > 0 ? 1 : 0;
-        case 11: return GetTempPathA(kFolderBufferSize, buffer) > 0 ? 1 : 0;
-        default: return 0;
-    }
+    return 0;
 }
 
 }  // namespace

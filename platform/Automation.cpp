@@ -3,9 +3,11 @@
 #include <windows.h>
 #include <oleauto.h>
 
-namespace {
+#include "platform/Scopes.h"
+#include "platform/SystemLibraries.h"
+#include "platform/TextConversion.h"
 
-constexpr UINT kGbkCodePage = 936;
+namespace {
 
 struct BstrPolicy {
     using Resource = BSTR;
@@ -15,31 +17,18 @@ struct BstrPolicy {
 };
 using BstrText = Owner<BstrPolicy>;
 
-// A VARIANT that is cleared on every way out.
-class VariantValue {
-public:
-    VariantValue() { VariantInit(&value_); }
-    ~VariantValue() { VariantClear(&value_); }
-    VariantValue(const VariantValue&) = delete;
-    VariantValue& operator=(const VariantValue&) = delete;
-
-    VARIANT* get() { return &value_; }
-
-    // Takes the object out of the value: the holder then owns the reference.
-    AutomationObject TakeObject() {
-        AutomationObject object;
-        if (value_.vt == VT_DISPATCH) {
-            object.reset(value_.pdispVal);
-            value_.vt = VT_EMPTY;
-        } else if (value_.vt == VT_UNKNOWN && value_.punkVal != nullptr) {
-            value_.punkVal->QueryInterface(IID_IDispatch, object.putVoid());
-        }
-        return object;
+// Takes the object out of the value: the holder then owns the reference.
+AutomationObject TakeObject(VariantValue& answer) {
+    VARIANT& value = *answer.get();
+    AutomationObject object;
+    if (value.vt == VT_DISPATCH) {
+        object.reset(value.pdispVal);
+        value.vt = VT_EMPTY;
+    } else if (value.vt == VT_UNKNOWN && value.punkVal != nullptr) {
+        value.punkVal->QueryInterface(IID_IDispatch, object.putVoid());
     }
-
-private:
-    VARIANT value_;
-};
+    return object;
+}
 
 BstrText MakeBstr(const Text& text) {
     std::wstring wide = WideText(text);
@@ -67,10 +56,7 @@ Truth FindMemberId(IDispatch* object, const Text& name, DISPID& id) {
 // reaches the search path, where a planted copy could stand beside setup.
 Text TypeLibraryPath(const Text& typeLibraryFile) {
     if (FindText(typeLibraryFile, "\\") != -1) return typeLibraryFile;
-    char folder[MAX_PATH] = {};
-    UINT length = GetSystemDirectoryA(folder, sizeof folder);
-    if (length == 0 || length >= sizeof folder) return Text();
-    return Text(folder, length) + "\\" + typeLibraryFile;
+    return SystemFolderPath(typeLibraryFile);
 }
 
 Truth FindCoclass(ITypeLib* library, const std::wstring& className, CLSID& classId) {
@@ -98,17 +84,6 @@ Truth FindCoclass(ITypeLib* library, const std::wstring& className, CLSID& class
 }  // namespace
 
 void AutomationObjectPolicy::Release(IDispatch* object) { object->Release(); }
-
-std::wstring WideText(const Text& text) {
-    if (text.empty()) return std::wstring();
-    int length = MultiByteToWideChar(kGbkCodePage, 0, text.data(), static_cast<int>(text.size()),
-                                     nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(kGbkCodePage, 0, text.data(), static_cast<int>(text.size()), &wide[0],
-                        length);
-    return wide;
-}
 
 Truth CreateAutomationObject(AutomationObject& holder, const Text& className,
                              const Text& typeLibraryFile) {
@@ -145,7 +120,7 @@ AutomationObject CallObjectMethod(const AutomationObject& object, const Text& me
                                     answer.get(), nullptr, nullptr);
     for (VARIANT& variant : variants) VariantClear(&variant);
     if (FAILED(result)) return AutomationObject();
-    return answer.TakeObject();
+    return TakeObject(answer);
 }
 
 Truth SetObjectProperty(const AutomationObject& object, const Text& propertyName,

@@ -55,7 +55,3 @@ Truth IsEmptyObject(const AutomationObject& holder);
 
 // Releases the object; the holder is empty afterwards.
 void ReleaseObject(AutomationObject& holder);
-
-// A GBK text as a wide string through code page 936; the null text gives the
-// empty string.
-std::wstring WideText(const Text& text);

@@ -5,8 +5,6 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <string>
-
 template <typename Policy>
 class Owner {
 public:
@@ -97,43 +95,3 @@ struct ModulePolicy {
     static void Release(Resource module) { FreeLibrary(module); }
 };
 using LoadedModule = Owner<ModulePolicy>;
-
-// A DLL that is not a known system DLL, bound from the system folder by its
-// full path so that a copy beside the program is never picked up.
-inline HMODULE LoadSystemLibrary(const char* fileName) {
-    char folder[MAX_PATH] = {};
-    UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    std::string path(folder, length);
-    path += '\\';
-    path += fileName;
-    return LoadLibraryA(path.c_str());
-}
-
-// DLLs loaded by name, by the program or by system libraries on its behalf,
-// come from the system folder only and never from the program's own folder (a
-// download folder, often). Called first thing in the process entry; systems
-// without the call at least leave the current folder out.
-inline void RestrictDllSearchToSystemFolder() {
-    using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
-    FARPROC address = GetProcAddress(GetModuleHandleA("kernel32.dll"), "SetDefaultDllDirectories");
-    auto setDefaultDllDirectories = reinterpret_cast<SetDefaultDllDirectoriesFunction>(
-        reinterpret_cast<void (*)()>(address));
-    if (setDefaultDllDirectories == nullptr || !setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-        SetDllDirectoryA("");
-    }
-}
-
-// Pairs a thread's COM initialisation with its end.
-class ComScope {
-public:
-    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope() {
-        if (SUCCEEDED(result_)) CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    HRESULT result_;
-};

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "platform/Owner.h"
 
 namespace {
@@ -55,8 +57,8 @@ struct ThreadStart {
 };
 
 DWORD WINAPI ThreadMain(void* parameter) {
-    ThreadStart start = *static_cast<ThreadStart*>(parameter);
-    delete static_cast<ThreadStart*>(parameter);
+    // The record is released before the routine runs, which may be until the end.
+    const ThreadStart start = *std::unique_ptr<ThreadStart>(static_cast<ThreadStart*>(parameter));
     start.routine(start.argument);
     Running().Ended();
     return 0;
@@ -69,15 +71,16 @@ namespace ThreadLibrary {
 Truth CreateThread(ThreadRoutine routine, OptionalArgument<intptr_t> startArgument,
                    OptionalArgument<void**> handleVariable) {
     if (routine == nullptr) return 0;
-    auto* start = new ThreadStart{routine, startArgument.Value};
+    auto start = std::make_unique<ThreadStart>(ThreadStart{routine, startArgument.Value});
     // Counted before the thread exists, so that it cannot end uncounted.
     Running().Started();
-    HANDLE thread = ::CreateThread(nullptr, 0, ThreadMain, start, 0, nullptr);
+    HANDLE thread = ::CreateThread(nullptr, 0, ThreadMain, start.get(), 0, nullptr);
     if (thread == nullptr) {
-        delete start;
         Running().Ended();
         return 0;
     }
+    // Once the thread runs, the record is the thread's to release.
+    start.release();
     if (handleVariable.IsGiven && handleVariable.Value != nullptr) {
         *handleVariable.Value = thread;
     } else {

@@ -1,8 +1,9 @@
 // The process entry: the runtime's preparations before the program's own entry.
 #include <windows.h>
 
-#include "platform/Owner.h"
 #include "platform/Runtime.h"
+#include "platform/Scopes.h"
+#include "platform/SystemLibraries.h"
 #include "setup/Program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

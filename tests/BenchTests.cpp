@@ -36,8 +36,8 @@ std::vector<uint32_t> Drawn(const char* faceName) {
     void* bits = nullptr;
     ExUi::BitmapOwner bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (font.get() == nullptr || dc.get() == nullptr || bits == nullptr) return {};
-    ExUi::SelectionScope selectedBitmap(dc.get(), bitmap.get());
-    ExUi::SelectionScope selectedFont(dc.get(), font.get());
+    SelectionScope selectedBitmap(dc.get(), bitmap.get());
+    SelectionScope selectedFont(dc.get(), font.get());
     PatBlt(dc.get(), 0, 0, width, height, WHITENESS);
     TextOutA(dc.get(), 0, 0, "路径快捷方式", 12);
     GdiFlush();

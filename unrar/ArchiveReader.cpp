@@ -40,7 +40,7 @@ unsigned InterfaceFlags(uint16_t headerFlags, bool isDirectory) {
 // Windows attributes for a member from any host system.
 uint32_t WindowsAttributes(uint8_t hostOs, uint32_t stored, bool isDirectory) {
     uint32_t attributes;
-    if (hostOs == kHostUnix || hostOs == 4 || hostOs == 5) {
+    if (hostOs == kHostUnix || hostOs == kHostMacOs || hostOs == kHostBeOs) {
         attributes = (stored & 0200) ? 0 : kAttributeReadOnly;  // owner may not write
     } else {
         attributes = stored & ~kAttributeDirectory;
@@ -188,17 +188,17 @@ int Archive::ReadBlock(std::vector<uint8_t>& block, uint64_t& dataOffset) {
     uint8_t type = block[2];
     uint16_t flags = Little16(&block[3]);
     uint16_t storedCrc = Little16(&block[0]);
-    bool checked = type == kArchiveBlock || type == kFileBlock || type == kEndBlock || type == 0x7A;
+    bool checked = type == kArchiveBlock || type == kFileBlock || type == kEndBlock || type == kServiceBlock;
     if (checked && HeaderCrc(&block[2], headSize - 2) != storedCrc) {
         // Old archives with an embedded comment check the fixed part only.
-        bool oldComment = type == kArchiveBlock && (flags & 0x0002) &&
+        bool oldComment = type == kArchiveBlock && (flags & kArchiveComment) &&
                           headSize > kArchiveHeaderSize &&
                           HeaderCrc(&block[2], kArchiveHeaderSize - 2) == storedCrc;
         if (!oldComment) return ERAR_BAD_DATA;
     }
 
     uint64_t dataSize = 0;
-    if (type == kFileBlock || type == 0x7A) {
+    if (type == kFileBlock || type == kServiceBlock) {
         if (headSize < kFileHeaderFixedSize) return ERAR_BAD_DATA;
         dataSize = Little32(&block[7]);
         if (flags & kFileLarge) {

@@ -16,12 +16,12 @@ int32_t Clamped(int32_t value, int32_t low, int32_t high) {
 
 // Loads the named pictures once per window; their records stay where the map
 // put them, so controls keep plain pointers.
-bool ReadPictures(BlockReader& reader, const char* key, size_t count, HMODULE module,
-                  SkinWindow& window, std::vector<const Picture*>& pictures) {
+Truth ReadPictures(BlockReader& reader, const char* key, size_t count, HMODULE module,
+                   SkinWindow& window, std::vector<const Picture*>& pictures) {
     std::vector<Text> names = reader.Words(key);
     if (names.size() != count) {
         reader.Fail(Text(key) + " 应有 " + std::to_string(count) + " 张图片");
-        return false;
+        return 0;
     }
     for (const Text& name : names) {
         auto found = window.Pictures.find(name);
@@ -30,13 +30,13 @@ bool ReadPictures(BlockReader& reader, const char* key, size_t count, HMODULE mo
             Text why;
             if (!LoadPicture(module, name, picture, why)) {
                 reader.Fail(why);
-                return false;
+                return 0;
             }
             found = window.Pictures.emplace(name, std::move(picture)).first;
         }
         pictures.push_back(&found->second);
     }
-    return true;
+    return 1;
 }
 
 // An event key names exactly one handler of the kind the event calls.

@@ -5,12 +5,11 @@
 #include <cstdlib>
 
 #include "platform/exui/ExUiInternal.h"
+#include "platform/TextConversion.h"
 
 namespace ExUi {
 
 namespace {
-
-constexpr UINT kGbkCodePage = 936;
 
 Text TrimBlanks(const Text& text) {
     size_t first = text.find_first_not_of(" \t\r");
@@ -21,28 +20,6 @@ Text TrimBlanks(const Text& text) {
 
 Text LineError(int32_t line, const Text& why) {
     return "第" + std::to_string(line) + "行: " + why;
-}
-
-// Converts the stored UTF-8 into the program's code page; a character that
-// GBK cannot hold makes the whole text unreadable rather than silently '?'.
-Text Utf8ToGbk(const char* bytes, int size) {
-    if (size >= 3 && memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
-        bytes += 3;
-        size -= 3;
-    }
-    if (size <= 0) return Text();
-    int wideLength = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, size, nullptr, 0);
-    if (wideLength <= 0) return Text();
-    std::wstring wide(wideLength, L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, size, &wide[0], wideLength);
-    BOOL usedDefault = FALSE;
-    int length = WideCharToMultiByte(kGbkCodePage, 0, wide.data(), wideLength, nullptr, 0,
-                                     nullptr, &usedDefault);
-    if (length <= 0 || usedDefault) return Text();
-    Text text(length, '\0');
-    WideCharToMultiByte(kGbkCodePage, 0, wide.data(), wideLength, &text[0], length, nullptr,
-                        nullptr);
-    return text;
 }
 
 bool ParseInteger(const Text& text, int32_t& value) {
@@ -59,13 +36,14 @@ bool ParseInteger(const Text& text, int32_t& value) {
 
 Text DescriptionText(const char* descriptionName, void* module) {
     HMODULE source = module != nullptr ? static_cast<HMODULE>(module) : GetModuleHandleA(nullptr);
-    HRSRC resource = FindResourceA(source, descriptionName, MAKEINTRESOURCEA(10));  // RT_RCDATA
+    HRSRC resource = FindResourceA(source, descriptionName, RT_RCDATA);
     if (resource == nullptr) return Text();
     HGLOBAL loaded = LoadResource(source, resource);
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
     if (bytes == nullptr) return Text();
-    return Utf8ToGbk(static_cast<const char*>(bytes),
-                     static_cast<int>(SizeofResource(source, resource)));
+    // The description is stored as UTF-8 and read as the program's GBK.
+    return GbkFromUtf8(static_cast<const char*>(bytes),
+                       static_cast<int>(SizeofResource(source, resource)));
 }
 
 Truth ParseDescription(const Text& text, std::vector<Block>& blocks, Text& error) {

@@ -1,11 +1,12 @@
 // The control layer's resources under the program's one owner template: a
-// policy per kind of GDI object, DC and atom, and scopes for paint, window DCs
-// and selection.
+// policy per kind of GDI object, DC and atom; the paint, window-DC and
+// selection scopes come with platform/Scopes.h.
 #pragma once
 
 #include <windows.h>
 
 #include "platform/Owner.h"
+#include "platform/Scopes.h"
 
 namespace ExUi {
 
@@ -36,50 +37,5 @@ using FontOwner = Owner<GdiObjectPolicy<HFONT>>;
 using BrushOwner = Owner<GdiObjectPolicy<HBRUSH>>;
 using MemoryDcOwner = Owner<MemoryDcPolicy>;
 using GlobalAtomOwner = Owner<GlobalAtomPolicy>;
-
-// Selects an object into a DC for one scope and puts the previous one back.
-class SelectionScope {
-public:
-    SelectionScope(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~SelectionScope() { SelectObject(dc_, previous_); }
-    SelectionScope(const SelectionScope&) = delete;
-    SelectionScope& operator=(const SelectionScope&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-// BeginPaint and EndPaint around one WM_PAINT.
-class PaintScope {
-public:
-    explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }
-    ~PaintScope() { EndPaint(window_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    HDC dc() const { return dc_; }
-    const RECT& box() const { return paint_.rcPaint; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
-
-// GetDC and ReleaseDC around drawing outside a paint.
-class WindowDcScope {
-public:
-    explicit WindowDcScope(HWND window) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDcScope() {
-        if (dc_ != nullptr) ReleaseDC(window_, dc_);
-    }
-    WindowDcScope(const WindowDcScope&) = delete;
-    WindowDcScope& operator=(const WindowDcScope&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 }  // namespace ExUi

@@ -44,7 +44,7 @@ uint32_t Mix(uint32_t over, uint32_t under, uint32_t alpha) {
 
 Truth LoadPicture(HMODULE module, const Text& fileName, Picture& picture, Text& error) {
     error = "图片 " + fileName + " ";
-    HRSRC resource = FindResourceA(module, ResourceNameOf(fileName).c_str(), MAKEINTRESOURCEA(10));
+    HRSRC resource = FindResourceA(module, ResourceNameOf(fileName).c_str(), RT_RCDATA);
     HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
     const auto* bytes = static_cast<const uint8_t*>(loaded != nullptr ? LockResource(loaded) : nullptr);
     if (bytes == nullptr) {

@@ -13,12 +13,14 @@ namespace {
 // when its window closes never holds a dangling control.
 std::vector<std::unique_ptr<SkinWindow>> gWindows;
 int32_t gCloseHolds = 0;
+ATOM gHostClass = 0;
 
+// A host keeps its record in its window data, as the controls do. Other
+// windows of the thread (dialogs, message boxes) may use that data for
+// something else, so only a window of the host class is read.
 SkinWindow* RecordOfHost(HWND host) {
-    for (auto& window : gWindows) {
-        if (window->Host != nullptr && window->Host == host) return window.get();
-    }
-    return nullptr;
+    if (host == nullptr || gHostClass == 0 || GetClassWord(host, GCW_ATOM) != gHostClass) return nullptr;
+    return reinterpret_cast<SkinWindow*>(GetWindowLongPtrA(host, GWLP_USERDATA));
 }
 
 bool AnyWindowLeft() {
@@ -40,6 +42,7 @@ LRESULT CALLBACK HostProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM 
         auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
         auto* window = static_cast<SkinWindow*>(create->lpCreateParams);
         window->Host = handle;
+        SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     }
     SkinWindow* window = RecordOfHost(handle);
     if (window == nullptr) return DefWindowProcA(handle, message, wParam, lParam);
@@ -79,6 +82,7 @@ LRESULT CALLBACK HostProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM 
         RequestClose(*window);
         return 0;
     case WM_NCDESTROY:
+        SetWindowLongPtrA(handle, GWLP_USERDATA, 0);
         window->Host = nullptr;
         // The program's last window gone: the message loop may end.
         if (window->Shown && !AnyWindowLeft()) PostQuitMessage(0);
@@ -139,8 +143,8 @@ Truth CheckDescription(const char* descriptionName, Text& error, void* module) {
 Truth LoadWindow(const char* descriptionName, Text& error, void* module) {
     auto window = std::make_unique<SkinWindow>();
     if (!ReadRecord(descriptionName, ModuleOrOwn(module), *window, error)) return 0;
-    static ATOM hostClass = RegisterWindowClass(kHostClass, HostProcedure);
-    if (hostClass == 0) {
+    if (gHostClass == 0) gHostClass = RegisterWindowClass(kHostClass, HostProcedure);
+    if (gHostClass == 0) {
         error = "无法注册窗口类";
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
+#include "platform/SystemLibraries.h"
 
 namespace {
 
@@ -27,13 +28,11 @@ HMODULE RarModule() {
 template <typename Function>
 Function Bound(Function& slot, const char* name) {
     if (slot == nullptr) {
-        FARPROC address = GetProcAddress(RarModule(), name);
-        if (address == nullptr) {
+        slot = BoundFunction<Function>(RarModule(), name);
+        if (slot == nullptr) {
             StopWithRuntimeError(Text("解压缩支持库 ") + kLibraryFileName + " 中缺少函数 " + name +
                                  "，程序无法继续运行。");
         }
-        // void (*)() converts to every function type without a warning.
-        slot = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
     }
     return slot;
 }

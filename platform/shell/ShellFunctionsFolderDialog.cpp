@@ -8,6 +8,7 @@
 
 #include "platform/Owner.h"
 #include "platform/shell/ShellFunctions.h"
+#include "platform/Scopes.h"
 
 namespace {
 
@@ -19,21 +20,6 @@ struct ItemIdListPolicy {
     static void Release(Resource list) { CoTaskMemFree(list); }
 };
 using ItemIdList = Owner<ItemIdListPolicy>;
-
-// The dialog's new style needs OLE on this thread; a thread that has it already
-// keeps it, and one that runs another apartment model is left as it is.
-class OleScope {
-public:
-    OleScope() : initialised_(SUCCEEDED(OleInitialize(nullptr))) {}
-    OleScope(const OleScope&) = delete;
-    OleScope& operator=(const OleScope&) = delete;
-    ~OleScope() {
-        if (initialised_) OleUninitialize();
-    }
-
-private:
-    bool initialised_;
-};
 
 // Every top-level window of the program is disabled for the scope's lifetime;
 // afterwards each gets back the enabled state it had, and the window that was in
@@ -83,6 +69,7 @@ LPITEMIDLIST ShowFolderDialog(BROWSEINFOA& browse) {
 namespace ShellFunctions {
 
 Text BrowseForFolder(const Text& prompt, OptionalArgument<Truth> includeFiles) {
+    // The dialog's new style needs OLE on this thread.
     OleScope ole;
     char displayName[MAX_PATH] = {};
     BROWSEINFOA browse = {};

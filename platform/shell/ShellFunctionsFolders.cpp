@@ -3,16 +3,11 @@
 #include <shlobj.h>
 
 #include "platform/shell/ShellFunctions.h"
+#include "platform/shell/SpecialFolderTable.h"
 
 namespace ShellFunctions {
 
 namespace {
-
-// The shell's numbers for folders 1 to 8, in order.
-constexpr int kShellFolders[] = {
-    CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_DESKTOPDIRECTORY, CSIDL_FONTS,
-    CSIDL_STARTMENU, CSIDL_PROGRAMS, CSIDL_STARTUP, CSIDL_APPDATA,
-};
 
 Text WithBackslash(const char* path, UINT length) {
     if (length == 0) return Text();
@@ -27,16 +22,17 @@ Text WithBackslash(const char* path, UINT length) {
 Text GetSpecialFolderPath(int32_t folderNumber) {
     char path[MAX_PATH + 1] = {};
     UINT length = 0;
-    if (folderNumber >= 1 && folderNumber <= 8) {
-        if (SHGetSpecialFolderPathA(nullptr, path, kShellFolders[folderNumber - 1], FALSE)) {
-            length = lstrlenA(path);
-        }
-    } else if (folderNumber == Windows安装目录) {
-        length = GetWindowsDirectoryA(path, MAX_PATH);
-    } else if (folderNumber == Windows系统目录) {
-        length = GetSystemDirectoryA(path, MAX_PATH);
-    } else if (folderNumber == 临时文件目录) {
-        length = GetTempPathA(MAX_PATH, path);
+    // The library takes 1 to 11; the table's 12 is the folder helper's alone.
+    if (folderNumber < 我的文档 || folderNumber > 临时文件目录) return Text();
+    const SpecialFolderRow* row = FindSpecialFolder(folderNumber);
+    if (row == nullptr) return Text();
+    switch (row->Source) {
+        case FolderSource::Shell:
+            if (SHGetSpecialFolderPathA(nullptr, path, row->ShellFolderId, FALSE)) length = lstrlenA(path);
+            break;
+        case FolderSource::WindowsFolder: length = GetWindowsDirectoryA(path, MAX_PATH); break;
+        case FolderSource::SystemFolder: length = GetSystemDirectoryA(path, MAX_PATH); break;
+        case FolderSource::TemporaryFolder: length = GetTempPathA(MAX_PATH, path); break;
     }
     // A length beyond the buffer is the size the platform wanted, not a path.
     if (length > MAX_PATH) length = 0;

@@ -13,6 +13,8 @@
 #include "ProductMembers.h"
 #include "platform/Owner.h"
 #include "setup/ProductNames.h"
+#include "platform/Scopes.h"
+#include "platform/SystemLibraries.h"
 
 namespace {
 

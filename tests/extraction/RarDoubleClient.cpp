@@ -9,10 +9,10 @@ RarDoubleClient::RarDoubleClient() {
     static const LoadedModule library = LoadBesideTest("unrar.dll");
     HMODULE module = library.get();
     EXPECT_NE(module, nullptr) << "the double lies beside the test";
-    mReset = Export<RarDoubleResetFunction>(module, "RarDoubleReset");
-    mAddMember = Export<RarDoubleAddMemberFunction>(module, "RarDoubleAddMember");
-    mCallCount = Export<RarDoubleCallCountFunction>(module, "RarDoubleCallCount");
-    mCallAt = Export<RarDoubleCallAtFunction>(module, "RarDoubleCallAt");
+    mReset = BoundFunction<RarDoubleResetFunction>(module, "RarDoubleReset");
+    mAddMember = BoundFunction<RarDoubleAddMemberFunction>(module, "RarDoubleAddMember");
+    mCallCount = BoundFunction<RarDoubleCallCountFunction>(module, "RarDoubleCallCount");
+    mCallAt = BoundFunction<RarDoubleCallAtFunction>(module, "RarDoubleCallAt");
     EXPECT_TRUE(mReset && mAddMember && mCallCount && mCallAt) << "the double exports its own functions";
 }
 

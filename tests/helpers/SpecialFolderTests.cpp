@@ -6,6 +6,7 @@
 #include "helpers/SpecialFolders.h"
 #include "platform/shell/ShellFunctions.h"
 #include "tests/support/LinkFiles.h"
+#include "platform/Owner.h"
 
 namespace {
 
@@ -74,30 +75,29 @@ protected:
 
     void Move(const Text& folder) {
         CreateDirectoryA(folder.c_str(), nullptr);
-        HKEY key;
+        RegistryKey key;
         ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  &key, nullptr),
+                                  key.put(), nullptr),
                   ERROR_SUCCESS);
         DWORD size = sizeof saved_;
-        hadValue_ = RegQueryValueExA(key, "Favorites", nullptr, &savedType_,
+        hadValue_ = RegQueryValueExA(key.get(), "Favorites", nullptr, &savedType_,
                                      reinterpret_cast<BYTE*>(saved_), &size) == ERROR_SUCCESS;
         savedSize_ = size;
-        RegSetValueExA(key, "Favorites", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+        RegSetValueExA(key.get(), "Favorites", 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(folder.c_str()),
                        static_cast<DWORD>(folder.size() + 1));
-        RegCloseKey(key);
         folder_ = folder;
     }
 
     void TearDown() override {
-        HKEY key;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+        RegistryKey key;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, key.put()) == ERROR_SUCCESS) {
             if (hadValue_) {
-                RegSetValueExA(key, "Favorites", 0, savedType_,
+                RegSetValueExA(key.get(), "Favorites", 0, savedType_,
                                reinterpret_cast<const BYTE*>(saved_), savedSize_);
             } else {
-                RegDeleteValueA(key, "Favorites");
+                RegDeleteValueA(key.get(), "Favorites");
             }
-            RegCloseKey(key);
         }
         RemoveDirectoryA(folder_.c_str());
     }

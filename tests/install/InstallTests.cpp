@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Owner.h"
 #include "tests/install/InstallFixture.h"
 #include "tests/support/PlantedLibraries.h"
 
@@ -264,25 +265,24 @@ public:
     WebsiteHandler() {
         std::string command = "\"" + OwnExecutableFolder() + "\\url_recorder.exe\" \"%1\"";
         RegCreateKeyExA(HKEY_CLASSES_ROOT, "https\\shell\\open\\command", 0, nullptr, 0, KEY_ALL_ACCESS,
-                        nullptr, &key_, nullptr);
+                        nullptr, key_.put(), nullptr);
         DWORD size = sizeof saved_;
-        hadDefault_ = RegQueryValueExA(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(saved_),
+        hadDefault_ = RegQueryValueExA(key_.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(saved_),
                                        &size) == ERROR_SUCCESS;
-        RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+        RegSetValueExA(key_.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
                        static_cast<DWORD>(command.size() + 1));
     }
     ~WebsiteHandler() {
         if (hadDefault_) {
-            RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved_),
+            RegSetValueExA(key_.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved_),
                            static_cast<DWORD>(lstrlenA(saved_) + 1));
         }
-        RegCloseKey(key_);
     }
     WebsiteHandler(const WebsiteHandler&) = delete;
     WebsiteHandler& operator=(const WebsiteHandler&) = delete;
 
 private:
-    HKEY key_ = nullptr;
+    RegistryKey key_;
     char saved_[1024] = {};
     bool hadDefault_ = false;
 };

@@ -62,9 +62,4 @@ TEST_F(AutomationObjects, MethodsAnswerObjectsOrNothing) {
     EXPECT_FALSE(SetObjectProperty(AutomationObject(), "TargetPath", "x"));
 }
 
-TEST(WideText, ConvertsThroughCodePage936) {
-    EXPECT_EQ(WideText("安装a"), std::wstring(L"\x5B89\x88C5" L"a"));
-    EXPECT_EQ(WideText(Text()), std::wstring());
-}
-
 }  // namespace

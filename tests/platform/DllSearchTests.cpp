@@ -11,6 +11,7 @@
 
 #include "platform/Owner.h"
 #include "platform/rar/RarLibrary.h"
+#include "platform/SystemLibraries.h"
 #include "tests/support/Scratch.h"
 
 namespace {
@@ -46,6 +47,23 @@ TEST_F(DllSearchTest, AFullPathStillLoads) {
     archive.OpenMode = RAR_OM_LIST;
     RarLibrary::OpenArchive handle(RarLibrary::RAROpenArchiveEx(&archive));
     EXPECT_EQ(archive.OpenResult, static_cast<unsigned>(ERAR_EOPEN));
+}
+
+TEST_F(DllSearchTest, SystemLibrariesComeFromTheSystemFolderOnly) {
+    // A copy beside the program does not stand in for a system DLL.
+    EXPECT_FALSE(LoadSystemLibrary("planted.dll").valid());
+    EXPECT_EQ(GetFileAttributesA(Marker().c_str()), INVALID_FILE_ATTRIBUTES);
+
+    LoadedModule version = LoadSystemLibrary("version.dll");
+    ASSERT_TRUE(version.valid());
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(version.get(), path, MAX_PATH);
+    EXPECT_EQ(lstrcmpiA(path, SystemFolderPath("version.dll").c_str()), 0) << path;
+
+    using GetSizeFunction = DWORD(WINAPI*)(LPCSTR, LPDWORD);
+    EXPECT_NE(BoundFunction<GetSizeFunction>(version.get(), "GetFileVersionInfoSizeA"), nullptr);
+    EXPECT_EQ(BoundFunction<GetSizeFunction>(version.get(), "NoSuchFunction"), nullptr);
+    EXPECT_EQ(BoundFunction<GetSizeFunction>(nullptr, "GetFileVersionInfoSizeA"), nullptr);
 }
 
 }  // namespace

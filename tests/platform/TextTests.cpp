@@ -1,4 +1,5 @@
 #include "platform/Text.h"
+#include "platform/TextConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,31 @@ TEST(TextOperations, SpaceTextAndBytes) {
     const char full[3] = {'x', 'y', 'z'};
     EXPECT_EQ(BytesToText(full), "xyz");
     EXPECT_EQ(BytesToText(nullptr, 5), "");
+}
+
+TEST(TextConversion, WideTextGoesThroughGbk) {
+    EXPECT_EQ(WideText("安装a"), std::wstring(L"\x5B89\x88C5" L"a"));
+    EXPECT_EQ(WideText(kCheng), std::wstring(L"\x8AA0"));
+    EXPECT_EQ(WideText(Text()), std::wstring());
+}
+
+TEST(TextConversion, Utf8BecomesGbkOrNothing) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        Text expected;
+    } cases[] = {
+        {"Chinese and ASCII", "\xE5\xAE\x89\xE8\xA3\x85 a", "安装 a"},
+        {"byte-order mark skipped", "\xEF\xBB\xBFx", "x"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", ""},
+        {"empty", "", ""},
+        // A half-character would otherwise come through as '?'.
+        {"invalid UTF-8", "a\xE5\xAE", ""},
+        {"no GBK form", "a\xF0\x9F\x98\x80", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GbkFromUtf8(c.utf8.data(), static_cast<int>(c.utf8.size())), c.expected) << c.name;
+    }
 }
 
 }  // namespace

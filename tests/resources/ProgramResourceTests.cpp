@@ -8,19 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Owner.h"
 #include "platform/Runtime.h"
-#include "tests/support/Modules.h"
+#include "platform/SystemLibraries.h"
 
 namespace {
 
 // setup.exe is built into the same folder as this test.
 std::string SetupPath() { return OwnExecutableFolder() + "\\setup.exe"; }
-
-std::string SystemDllPath(const char* name) {
-    char folder[MAX_PATH] = {};
-    GetSystemDirectoryA(folder, MAX_PATH);
-    return std::string(folder) + "\\" + name;
-}
 
 struct ResourceBytes {
     const unsigned char* data = nullptr;
@@ -37,7 +32,7 @@ ResourceBytes FindBytes(HMODULE module, LPCSTR name, LPCSTR type) {
 class ProgramResources : public ::testing::Test {
 protected:
     LoadedModule setup{LoadLibraryExA(SetupPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
-    void SetUp() override { ASSERT_TRUE(setup.valid()) << SetupPath(); }
+    void SetUp() override { ASSERT_NE(setup.get(), nullptr) << SetupPath(); }
 };
 
 using GetSizeFn = DWORD(WINAPI*)(LPCSTR, LPDWORD);
@@ -46,11 +41,11 @@ using QueryFn = BOOL(WINAPI*)(LPCVOID, LPCSTR, LPVOID*, PUINT);
 
 TEST(ProgramVersion, VersionApiReadsNumbersAndGbkTexts) {
     // version.dll is no known DLL, so it is bound from the system folder only.
-    LoadedModule version{LoadLibraryA(SystemDllPath("version.dll").c_str())};
-    ASSERT_TRUE(version.valid());
-    auto getSize = Export<GetSizeFn>(version.get(), "GetFileVersionInfoSizeA");
-    auto getInfo = Export<GetInfoFn>(version.get(), "GetFileVersionInfoA");
-    auto query = Export<QueryFn>(version.get(), "VerQueryValueA");
+    LoadedModule version = LoadSystemLibrary("version.dll");
+    ASSERT_NE(version.get(), nullptr);
+    auto getSize = BoundFunction<GetSizeFn>(version.get(), "GetFileVersionInfoSizeA");
+    auto getInfo = BoundFunction<GetInfoFn>(version.get(), "GetFileVersionInfoA");
+    auto query = BoundFunction<QueryFn>(version.get(), "VerQueryValueA");
     ASSERT_TRUE(getSize && getInfo && query);
 
     const std::string path = SetupPath();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/ProductNames.h"
+#include "platform/Owner.h"
 #include "tests/support/Cleanup.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/SetupWindowProbe.h"
@@ -197,10 +198,9 @@ TEST(SetupWindowClose, EveryWayEndsWithExitCodeZeroLeavingNothingBehind) {
         way.Close(window);
         EXPECT_EQ(setup.WaitForExit(10000), 0u) << way.Name;
         EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << way.Name;
-        HKEY key = nullptr;
-        EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kUninstallKey, 0, KEY_READ, &key), ERROR_SUCCESS)
+        RegistryKey key;
+        EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kUninstallKey, 0, KEY_READ, key.put()), ERROR_SUCCESS)
             << way.Name;
-        if (key != nullptr) RegCloseKey(key);
     }
 }
 

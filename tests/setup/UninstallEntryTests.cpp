@@ -64,11 +64,12 @@ TEST_F(UninstallEntry, JoinsTheFolderByteForByte) {
 
 TEST_F(UninstallEntry, ASecondInstallRewritesAllSevenAndKeepsOthers) {
     WriteUninstallEntry("C:\\First\\");
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUninstallKeyPath, 0, KEY_SET_VALUE, &key),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, "EstimatedSize", 0, REG_SZ, reinterpret_cast<const BYTE*>("42"), 3);
-    RegCloseKey(key);
+    {
+        RegistryKey key;
+        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUninstallKeyPath, 0, KEY_SET_VALUE, key.put()),
+                  ERROR_SUCCESS);
+        RegSetValueExA(key.get(), "EstimatedSize", 0, REG_SZ, reinterpret_cast<const BYTE*>("42"), 3);
+    }
 
     WriteUninstallEntry("D:\\Second");
     ExpectEntry("D:\\Second", "second install");

@@ -4,7 +4,7 @@
 #include <objidl.h>
 #include <shlobj.h>
 
-#include "platform/Automation.h"
+#include "platform/TextConversion.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/Owner.h"  // ComScope: COM on the test thread
+#include "platform/Owner.h"
+#include "platform/Scopes.h"  // ComScope: COM on the test thread
 #include "platform/Text.h"
 #include "tests/support/Scratch.h"
 

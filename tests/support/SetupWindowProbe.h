@@ -11,6 +11,7 @@
 #include "platform/exui/ExUi.h"
 #include "platform/Runtime.h"
 #include "tests/support/ChildProcess.h"
+#include "platform/TextConversion.h"
 
 namespace SetupWindowProbe {
 
@@ -103,7 +104,7 @@ inline std::string ReadContent(HWND control) {
     SendMessageTimeoutW(edit, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
                         &copied);
     char bytes[8192] = {};
-    WideCharToMultiByte(936, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    WideCharToMultiByte(kGbkCodePage, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
     return std::string(bytes);
 }
 

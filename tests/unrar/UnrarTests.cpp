@@ -25,12 +25,12 @@ const std::string kFixtures = UNRAR_FIXTURE_DIR;
 
 struct UnrarDll {
     LoadedModule Module = LoadBesideTest("unrar.dll");
-    RAROpenArchiveExFunction Open = Export<RAROpenArchiveExFunction>(Module.get(), "RAROpenArchiveEx");
-    RARCloseArchiveFunction Close = Export<RARCloseArchiveFunction>(Module.get(), "RARCloseArchive");
-    RARReadHeaderFunction ReadHeader = Export<RARReadHeaderFunction>(Module.get(), "RARReadHeader");
-    RARProcessFileFunction Process = Export<RARProcessFileFunction>(Module.get(), "RARProcessFile");
-    RARSetCallbackFunction SetCallback = Export<RARSetCallbackFunction>(Module.get(), "RARSetCallback");
-    RARSetPasswordFunction SetPassword = Export<RARSetPasswordFunction>(Module.get(), "RARSetPassword");
+    RAROpenArchiveExFunction Open = BoundFunction<RAROpenArchiveExFunction>(Module.get(), "RAROpenArchiveEx");
+    RARCloseArchiveFunction Close = BoundFunction<RARCloseArchiveFunction>(Module.get(), "RARCloseArchive");
+    RARReadHeaderFunction ReadHeader = BoundFunction<RARReadHeaderFunction>(Module.get(), "RARReadHeader");
+    RARProcessFileFunction Process = BoundFunction<RARProcessFileFunction>(Module.get(), "RARProcessFile");
+    RARSetCallbackFunction SetCallback = BoundFunction<RARSetCallbackFunction>(Module.get(), "RARSetCallback");
+    RARSetPasswordFunction SetPassword = BoundFunction<RARSetPasswordFunction>(Module.get(), "RARSetPassword");
 };
 
 UnrarDll& Dll() {

@@ -10,6 +10,8 @@
 // GBK without the Unicode part.
 #include "tools/rarpack/RarWriter.h"
 
+#include "unrar/format/RarFormat.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -36,8 +38,8 @@ bool Describe(const std::string& path, const std::string& storedName, rarpack::M
     member.StoredName = storedName;
     member.IsDirectory = S_ISDIR(info.st_mode);
     member.DosTime = rarpack::DosTimeOf(info.st_mtime);
-    member.Attributes = member.IsDirectory ? 0x10 : 0x20;
-    if (!(info.st_mode & S_IWUSR)) member.Attributes |= 0x01;  // read-only
+    member.Attributes = member.IsDirectory ? rar::kAttributeDirectory : rar::kAttributeArchive;
+    if (!(info.st_mode & S_IWUSR)) member.Attributes |= rar::kAttributeReadOnly;
     return true;
 }
 

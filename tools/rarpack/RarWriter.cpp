@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kCopyBufferSize = 1 << 20;
 constexpr size_t kMaxNameBytes = 1024;
 constexpr uint8_t kUnpackVersion = 29;
+constexpr uint8_t kFolderUnpackVersion = 20;
 
 bool IsAscii(const std::string& text) {
     for (char c : text)
@@ -110,23 +111,23 @@ uint32_t DosTimeOf(int64_t unixTime) {
 }
 
 RarWriter::~RarWriter() {
-    if (mFile) std::fclose(mFile);
+    if (file_) std::fclose(file_);
 }
 
 bool RarWriter::Fail(const std::string& message) {
-    if (mError.empty()) mError = message;
+    if (error_.empty()) error_ = message;
     return false;
 }
 
 bool RarWriter::WriteBytes(const std::string& bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), mFile) != bytes.size())
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         return Fail(std::string("cannot write the archive: ") + std::strerror(errno));
     return true;
 }
 
 bool RarWriter::Open(const std::string& path) {
-    mFile = std::fopen(path.c_str(), "wb");
-    if (!mFile) return Fail("cannot create " + path + ": " + std::strerror(errno));
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) return Fail("cannot create " + path + ": " + std::strerror(errno));
     std::string header(reinterpret_cast<const char*>(rar::kMarker), sizeof rar::kMarker);
     std::string archive;
     rar::PutLittle16(archive, 0);
@@ -140,8 +141,8 @@ bool RarWriter::Open(const std::string& path) {
 
 std::string RarWriter::FileHeader(const MemberInfo& member, uint64_t size, uint32_t crc) const {
     bool unicode = false;
-    std::string name = NameField(member.StoredName, mOptions.AnsiNames, unicode);
-    bool large = mOptions.LargeSizes || size > 0xFFFFFFFFull;
+    std::string name = NameField(member.StoredName, options_.AnsiNames, unicode);
+    bool large = options_.LargeSizes || size > 0xFFFFFFFFull;
     uint16_t flags = rar::kLongBlock;
     if (member.IsDirectory) flags |= rar::kFileDirectory;
     if (large) flags |= rar::kFileLarge;
@@ -157,7 +158,7 @@ std::string RarWriter::FileHeader(const MemberInfo& member, uint64_t size, uint3
     h.push_back(char(rar::kHostWin32));
     rar::PutLittle32(h, crc);
     rar::PutLittle32(h, member.DosTime);
-    h.push_back(char(member.IsDirectory ? 20 : kUnpackVersion));
+    h.push_back(char(member.IsDirectory ? kFolderUnpackVersion : kUnpackVersion));
     h.push_back(char(rar::kMethodStore));
     rar::PutLittle16(h, uint16_t(name.size()));
     rar::PutLittle32(h, member.Attributes);
@@ -175,7 +176,7 @@ std::string RarWriter::FileHeader(const MemberInfo& member, uint64_t size, uint3
 bool RarWriter::CheckName(const MemberInfo& member) {
     const std::string& name = member.StoredName;
     if (name.empty() || name.size() > kMaxNameBytes) return Fail("unfit member name: " + name);
-    if (mOptions.AnsiNames && !IsAscii(name) && ToGbk(name).empty())
+    if (options_.AnsiNames && !IsAscii(name) && ToGbk(name).empty())
         return Fail("no GBK form for the name " + name);
     return true;
 }
@@ -197,7 +198,7 @@ bool RarWriter::AddFile(const MemberInfo& member, const std::string& sourcePath)
     std::rewind(source);
 
     // The header's length depends on the size only, so it can be rewritten in place.
-    off_t headerAt = ftello(mFile);
+    off_t headerAt = ftello(file_);
     if (!WriteBytes(FileHeader(member, size, 0))) return false;
     std::vector<char> buffer(kCopyBufferSize);
     uint32_t crc = 0;
@@ -206,13 +207,13 @@ bool RarWriter::AddFile(const MemberInfo& member, const std::string& sourcePath)
         size_t got = std::fread(buffer.data(), 1, buffer.size(), source);
         if (got == 0) break;
         crc = rar::UpdateCrc32(crc, buffer.data(), got);
-        if (std::fwrite(buffer.data(), 1, got, mFile) != got) return Fail("cannot write the archive");
+        if (std::fwrite(buffer.data(), 1, got, file_) != got) return Fail("cannot write the archive");
         copied += got;
     }
     if (std::ferror(source) || copied != size) return Fail(sourcePath + " changed while it was read");
-    off_t endAt = ftello(mFile);
-    if (fseeko(mFile, headerAt, SEEK_SET) != 0 || !WriteBytes(FileHeader(member, size, crc)) ||
-        fseeko(mFile, endAt, SEEK_SET) != 0)
+    off_t endAt = ftello(file_);
+    if (fseeko(file_, headerAt, SEEK_SET) != 0 || !WriteBytes(FileHeader(member, size, crc)) ||
+        fseeko(file_, endAt, SEEK_SET) != 0)
         return Fail("cannot update a header in the archive");
     return true;
 }
@@ -225,8 +226,8 @@ bool RarWriter::Finish() {
     rar::PutLittle16(end, uint16_t(rar::kBaseHeaderSize));
     SealHeader(end);
     if (!WriteBytes(end)) return false;
-    int closed = std::fclose(mFile);
-    mFile = nullptr;
+    int closed = std::fclose(file_);
+    file_ = nullptr;
     return closed == 0 || Fail("cannot close the archive");
 }
 

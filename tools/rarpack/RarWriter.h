@@ -22,7 +22,7 @@ struct MemberInfo {
 
 class RarWriter {
 public:
-    explicit RarWriter(WriterOptions options) : mOptions(options) {}
+    explicit RarWriter(WriterOptions options) : options_(options) {}
     ~RarWriter();
     RarWriter(const RarWriter&) = delete;
     RarWriter& operator=(const RarWriter&) = delete;
@@ -31,7 +31,7 @@ public:
     bool AddFolder(const MemberInfo& member);
     bool AddFile(const MemberInfo& member, const std::string& sourcePath);
     bool Finish();
-    const std::string& Error() const { return mError; }
+    const std::string& Error() const { return error_; }
 
 private:
     std::string FileHeader(const MemberInfo& member, uint64_t size, uint32_t crc) const;
@@ -39,9 +39,9 @@ private:
     bool WriteBytes(const std::string& bytes);
     bool Fail(const std::string& message);
 
-    WriterOptions mOptions;
-    std::FILE* mFile = nullptr;
-    std::string mError;
+    WriterOptions options_;
+    std::FILE* file_ = nullptr;
+    std::string error_;
 };
 
 // The Unicode part of a name field, in the format's compact encoding.

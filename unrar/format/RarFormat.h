@@ -14,6 +14,7 @@ constexpr uint8_t kMarker[7] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
 constexpr uint8_t kMarkerBlock = 0x72;
 constexpr uint8_t kArchiveBlock = 0x73;
 constexpr uint8_t kFileBlock = 0x74;
+constexpr uint8_t kServiceBlock = 0x7A;  // laid out as a file header
 constexpr uint8_t kEndBlock = 0x7B;
 
 constexpr size_t kBaseHeaderSize = 7;
@@ -27,6 +28,7 @@ constexpr uint16_t kSkipIfUnknown = 0x4000;
 
 // HEAD_FLAGS of the archive header.
 constexpr uint16_t kArchiveVolume = 0x0001;
+constexpr uint16_t kArchiveComment = 0x0002;
 constexpr uint16_t kArchiveEncryptedHeaders = 0x0080;
 
 // HEAD_FLAGS of a file header.
@@ -46,6 +48,8 @@ constexpr uint8_t kMethodStore = 0x30;
 constexpr uint8_t kHostMsDos = 0;
 constexpr uint8_t kHostWin32 = 2;
 constexpr uint8_t kHostUnix = 3;
+constexpr uint8_t kHostMacOs = 4;
+constexpr uint8_t kHostBeOs = 5;
 
 // Windows file attributes as the header stores them.
 constexpr uint32_t kAttributeReadOnly = 0x01;

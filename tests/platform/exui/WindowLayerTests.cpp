@@ -196,6 +196,24 @@ TEST_F(CloseHoldTest, CloseDuringHoldWaitsForTheLastHoldToEnd) {
     }
 }
 
+// Esc reaches the hook for every window of the thread; one of another class
+// whose window data means something else is no host and closes nothing.
+TEST_F(CloseHoldTest, EscInAWindowOfAnotherClassClosesNothing) {
+    HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    // Read as a host's record, this data would close the setup window.
+    ExUi::SkinWindow lookalike;
+    lookalike.Host = host_;
+    SetWindowLongPtrA(other, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&lookalike));
+    PostMessageA(other, WM_KEYDOWN, VK_ESCAPE, 0);
+    ProcessPendingEvents();
+    EXPECT_TRUE(IsWindow(other));
+    EXPECT_TRUE(ExUi::WindowExists("SetupWindow"));
+    EXPECT_FALSE(QuitQueued());
+    DestroyWindow(other);
+}
+
 TEST_F(CloseHoldTest, HoldWithoutCloseLeavesTheWindowOpen) {
     { ExUi::CloseHold hold; }
     ProcessPendingEvents();

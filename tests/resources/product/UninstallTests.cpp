@@ -17,6 +17,7 @@
 #include "platform/Owner.h"
 #include "setup/ProductNames.h"
 #include "tests/support/ChildProcess.h"
+#include "platform/Scopes.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/PlantedLibraries.h"
 #include "tests/support/Scratch.h"
