@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Owner.h"
-#include "platform/shell/ShellFunctions.h"
 #include "platform/Scopes.h"
+#include "platform/shell/ShellFunctions.h"
 
 namespace {
 

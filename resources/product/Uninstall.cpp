@@ -12,9 +12,9 @@
 
 #include "ProductMembers.h"
 #include "platform/Owner.h"
-#include "setup/ProductNames.h"
 #include "platform/Scopes.h"
 #include "platform/SystemLibraries.h"
+#include "setup/ProductNames.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "helpers/SpecialFolders.h"
+#include "platform/Owner.h"
 #include "platform/shell/ShellFunctions.h"
 #include "tests/support/LinkFiles.h"
-#include "platform/Owner.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Programs.h"
 #include "platform/Files.h"
+#include "platform/Programs.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Scratch.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/ProductNames.h"
 #include "platform/Owner.h"
+#include "setup/ProductNames.h"
 #include "tests/support/Cleanup.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/SetupWindowProbe.h"

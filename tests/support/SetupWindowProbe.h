@@ -10,8 +10,8 @@
 
 #include "platform/exui/ExUi.h"
 #include "platform/Runtime.h"
-#include "tests/support/ChildProcess.h"
 #include "platform/TextConversion.h"
+#include "tests/support/ChildProcess.h"
 
 namespace SetupWindowProbe {
 
